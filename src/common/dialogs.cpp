@@ -1,0 +1,79 @@
+#include "common/dialogs.h"
+
+#include "common/constants.h"
+#include "common/numbers.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace common {
+
+namespace {
+
+class QtDialogs : public DialogService {
+public:
+    QString prompt(const QString& prompt, const QString& title) override
+    {
+        QInputDialog dialog(QApplication::activeWindow());
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.setInputMode(QInputDialog::TextInput);
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(prompt);
+        dialog.setObjectName(QStringLiteral("PromptDialog"));
+        if (dialog.exec() != QDialog::Accepted)
+            return QString();
+        return dialog.textValue();
+    }
+
+    void message(const QString& text, MessageStyle style, const QString& title) override
+    {
+        QMessageBox box(style == MessageStyle::Exclamation ? QMessageBox::Warning : QMessageBox::Information,
+                        title, text, QMessageBox::Ok, QApplication::activeWindow());
+        box.setWindowModality(Qt::ApplicationModal);
+        box.setObjectName(QStringLiteral("ResultMessage"));
+        box.exec();
+    }
+};
+
+QtDialogs& qtDialogs()
+{
+    static QtDialogs dialogs;
+    return dialogs;
+}
+
+DialogService* g_service = nullptr;
+
+DialogService& service()
+{
+    return g_service ? *g_service : qtDialogs();
+}
+
+}  // namespace
+
+void SetDialogService(DialogService* s)
+{
+    g_service = s;
+}
+
+QString PromptDialog(const QString& prompt, const QString& title)
+{
+    return service().prompt(prompt, title.isEmpty() ? QString::fromUtf8(ApplicationTitle) : title);
+}
+
+QString PromptDialog(const QString& prompt, double title)
+{
+    return PromptDialog(prompt, NumberToText(title));
+}
+
+void ResultMessage(double value, MessageStyle style, const QString& title)
+{
+    service().message(NumberToText(value), style, title);
+}
+
+void RefusalMessage(const QString& text, const QString& title)
+{
+    service().message(text, MessageStyle::Exclamation, title);
+}
+
+}  // namespace common

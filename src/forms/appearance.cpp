@@ -1,0 +1,39 @@
+#include "forms/appearance.h"
+
+#include <QPalette>
+
+#include <cstring>
+
+namespace forms {
+
+QColor toColour(Colour colour, const QPalette& palette)
+{
+    if (colour & 0x80000000u) {
+        switch (colour & 0xFFu) {
+        case 5: return palette.color(QPalette::Base);
+        case 8: return palette.color(QPalette::Text);
+        default: return palette.color(QPalette::Window);
+        }
+    }
+    return QColor(int(colour & 0xFFu), int((colour >> 8) & 0xFFu), int((colour >> 16) & 0xFFu));
+}
+
+QString substituteFace(const char* face)
+{
+    if (std::strcmp(face, "MS Sans Serif") == 0)
+        return QStringLiteral("Liberation Sans");
+    if (std::strcmp(face, "Times New Roman") == 0)
+        return QStringLiteral("Liberation Serif");
+    return QString::fromUtf8(face);
+}
+
+QFont toFont(const FontLayout& font)
+{
+    QFont f(substituteFace(font.face));
+    f.setPointSizeF(font.points);
+    f.setWeight(QFont::Weight(font.weight));
+    f.setItalic(font.italic);
+    return f;
+}
+
+}  // namespace forms

@@ -1,0 +1,306 @@
+#include "forms/form.h"
+
+#include "forms/appearance.h"
+#include "forms/label.h"
+#include "forms/picture_area.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+namespace forms {
+
+namespace {
+
+int pixels(int twips)
+{
+    return int(std::lround(double(twips) / TwipsPerPixel));
+}
+
+QRect pixelRect(const TwipsRect& r)
+{
+    return QRect(pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height));
+}
+
+// The client area: the window's background colour, its chart over it at the top-left, unscaled
+// and clipped; the controls stand on it.
+class ClientArea : public QWidget {
+public:
+    ClientArea(PictureMaker chart, QWidget* parent) : QWidget(parent), m_chart(chart)
+    {
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!m_chart)
+            return;
+        QPainter painter(this);
+        painter.drawImage(0, 0, m_chart(devicePixelRatioF()));
+    }
+
+private:
+    PictureMaker m_chart;
+};
+
+// The roles that carry a control's background and text colour, by kind of control.
+struct ColourRoles {
+    QPalette::ColorRole background;
+    QPalette::ColorRole text;
+};
+
+ColourRoles rolesOf(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::PushButton: return {QPalette::Button, QPalette::ButtonText};
+    case ControlKind::TextField: return {QPalette::Base, QPalette::Text};
+    case ControlKind::Label:
+    case ControlKind::PictureArea: break;
+    }
+    return {QPalette::Window, QPalette::WindowText};
+}
+
+bool overlapsVertically(const TwipsRect& a, const TwipsRect& b)
+{
+    return a.top < b.top + b.height && b.top < a.top + a.height;
+}
+
+// A field's accessible name: the caption of the label that stands just left of it on its row.
+const ControlLayout* labelBeside(const ControlLayout& field, std::span<const ControlLayout> controls)
+{
+    const ControlLayout* best = nullptr;
+    for (const ControlLayout& c : controls) {
+        if (c.kind != ControlKind::Label || !overlapsVertically(c.rect, field.rect))
+            continue;
+        const int right = c.rect.left + c.rect.width;
+        if (right > field.rect.left + 2 * TwipsPerPixel)
+            continue;
+        if (!best || right > best->rect.left + best->rect.width)
+            best = &c;
+    }
+    return best;
+}
+
+}  // namespace
+
+Form::Form(const WindowLayout& layout, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_layout(layout)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QString::fromUtf8(layout.className));
+    setWindowTitle(QString::fromUtf8(layout.caption));
+
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (layout.minimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (layout.maximizeBox)
+        flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+
+    if (layout.font)
+        setFont(toFont(*layout.font));
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_client = new ClientArea(layout.chart, this);
+    m_client->setObjectName(QStringLiteral("clientArea"));
+    QPalette clientPalette = m_client->palette();
+    clientPalette.setColor(QPalette::Window, toColour(layout.background, palette()));
+    clientPalette.setColor(QPalette::WindowText, toColour(layout.foreground, palette()));
+    m_client->setPalette(clientPalette);
+    column->addWidget(m_client);
+
+    if (!layout.menu.empty()) {
+        m_menuBar = new QMenuBar(this);
+        m_menuBar->setNativeMenuBar(false);
+        column->setMenuBar(m_menuBar);
+        buildMenu();
+    }
+    buildControls();
+
+    const QRect client = pixelRect(layout.client);
+    if (layout.frame == Frame::FixedSingle) {
+        m_client->setFixedSize(client.size());
+        column->setSizeConstraint(QLayout::SetFixedSize);
+    } else {
+        m_client->setMinimumSize(1, 1);
+    }
+    const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+    setGeometry(client.left(), client.top() - menuHeight, client.width(), client.height() + menuHeight);
+}
+
+Form::~Form() = default;
+
+void Form::buildControls()
+{
+    const QPalette windowPalette = m_client->palette();
+    QList<QWidget*> labels;
+    QWidget* previous = nullptr;
+    for (const ControlLayout& c : m_layout.controls) {
+        QWidget* w = nullptr;
+        const QString caption = QString::fromUtf8(c.caption);
+        switch (c.kind) {
+        case ControlKind::PushButton: {
+            auto* b = new QPushButton(caption, m_client);
+            b->setAutoDefault(false);
+            b->setDefault(false);
+            b->setFocusPolicy(Qt::StrongFocus);
+            w = b;
+            break;
+        }
+        case ControlKind::TextField: {
+            auto* e = new QLineEdit(m_client);
+            e->setFrame(c.border == Border::FixedSingle);
+            if (const ControlLayout* beside = labelBeside(c, m_layout.controls))
+                e->setAccessibleName(QString::fromUtf8(beside->caption));
+            else
+                e->setAccessibleName(QString::fromUtf8(c.name));
+            w = e;
+            break;
+        }
+        case ControlKind::Label:
+            w = new Label(caption, c.backStyle == BackStyle::Opaque, m_client);
+            labels << w;
+            break;
+        case ControlKind::PictureArea:
+            w = new PictureArea(c.picture, c.border == Border::FixedSingle, m_client);
+            w->setAccessibleName(QString::fromUtf8(c.name));
+            break;
+        }
+        w->setObjectName(QString::fromUtf8(c.name));
+        w->setGeometry(pixelRect(c.rect));
+        w->setFont(c.font ? toFont(*c.font) : font());
+        const ColourRoles roles = rolesOf(c.kind);
+        QPalette p = w->palette();
+        if (c.background)
+            p.setColor(roles.background, toColour(*c.background, windowPalette));
+        if (c.foreground) {
+            const QColor disabledText = p.color(QPalette::Disabled, roles.text);
+            p.setColor(roles.text, toColour(*c.foreground, windowPalette));
+            p.setColor(QPalette::Disabled, roles.text, disabledText);
+        }
+        w->setPalette(p);
+        w->setEnabled(c.enabled);
+        if (c.kind != ControlKind::Label) {
+            if (previous)
+                QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+    }
+    // Labels lie on the window's surface, beneath every other control; among themselves the
+    // later one in tab order lies on top.
+    for (auto it = labels.rbegin(); it != labels.rend(); ++it)
+        (*it)->lower();
+}
+
+void Form::buildMenu()
+{
+    std::map<std::string, QMenu*> submenus;
+    for (const MenuItemLayout& item : m_layout.menu) {
+        const QString caption = QString::fromUtf8(item.caption);
+        QMenu* parentMenu = nullptr;
+        if (item.parent) {
+            auto found = submenus.find(item.parent);
+            Q_ASSERT(found != submenus.end());
+            parentMenu = found->second;
+        }
+        QAction* action = nullptr;
+        if (item.ownsSubmenu) {
+            QMenu* menu = parentMenu ? parentMenu->addMenu(caption) : m_menuBar->addMenu(caption);
+            menu->setObjectName(QString::fromUtf8(item.name));
+            submenus[item.name] = menu;
+            action = menu->menuAction();
+        } else {
+            action = parentMenu ? parentMenu->addAction(caption) : m_menuBar->addAction(caption);
+        }
+        action->setObjectName(QString::fromUtf8(item.name));
+        if (item.index)
+            action->setProperty("index", *item.index);
+    }
+}
+
+QPushButton* Form::button(const char* name) const
+{
+    return m_client->findChild<QPushButton*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+}
+
+QLineEdit* Form::field(const char* name) const
+{
+    return m_client->findChild<QLineEdit*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+}
+
+Label* Form::label(const char* name) const
+{
+    return m_client->findChild<Label*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+}
+
+PictureArea* Form::pictureArea(const char* name) const
+{
+    return m_client->findChild<PictureArea*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+}
+
+QAction* Form::menuItem(const char* name) const
+{
+    if (!m_menuBar)
+        return nullptr;
+    const QString wanted = QString::fromUtf8(name);
+    for (QAction* a : m_menuBar->findChildren<QAction*>()) {
+        if (a->objectName() == wanted)
+            return a;
+    }
+    return nullptr;
+}
+
+void Form::onClick(const char* buttonName, std::function<void()> handler)
+{
+    QPushButton* b = button(buttonName);
+    Q_ASSERT(b);
+    connect(b, &QPushButton::clicked, this, [handler = std::move(handler)] { handler(); });
+}
+
+void Form::onMenu(const char* itemName, std::function<void()> handler)
+{
+    QAction* a = menuItem(itemName);
+    Q_ASSERT(a);
+    connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+}
+
+void Form::onActivate(std::function<void()> handler)
+{
+    m_onActivate = std::move(handler);
+}
+
+void Form::focusFirstControl()
+{
+    for (const ControlLayout& c : m_layout.controls) {
+        QWidget* w = m_client->findChild<QWidget*>(QString::fromUtf8(c.name), Qt::FindDirectChildrenOnly);
+        if (w && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+bool Form::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate && m_onActivate)
+        m_onActivate();
+    return handled;
+}
+
+}  // namespace forms

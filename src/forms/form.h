@@ -1,0 +1,60 @@
+#pragma once
+// A top-level window built from its WindowLayout: client area with its chart, controls and
+// menu bar. Handlers are bound by control or menu-item name; nothing else is window code.
+
+#include "forms/layout.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QAction;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+
+namespace forms {
+
+class Label;
+class PictureArea;
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const WindowLayout& layout, QWidget* parent = nullptr);
+    ~Form() override;
+
+    const WindowLayout& windowLayout() const { return m_layout; }
+
+    // The client area: the widget on which the chart is drawn and the controls stand.
+    QWidget* clientArea() const { return m_client; }
+    QMenuBar* menuBar() const { return m_menuBar; }
+
+    QPushButton* button(const char* name) const;
+    QLineEdit* field(const char* name) const;
+    Label* label(const char* name) const;
+    PictureArea* pictureArea(const char* name) const;
+    QAction* menuItem(const char* name) const;
+
+    void onClick(const char* buttonName, std::function<void()> handler);
+    void onMenu(const char* itemName, std::function<void()> handler);
+    // Runs each time the window becomes the active window of the program.
+    void onActivate(std::function<void()> handler);
+
+    // Gives the focus to the first control in tab order that can take it.
+    void focusFirstControl();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+
+    const WindowLayout& m_layout;
+    QWidget* m_client = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    std::function<void()> m_onActivate;
+};
+
+}  // namespace forms

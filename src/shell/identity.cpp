@@ -1,0 +1,17 @@
+#include "shell/identity.h"
+
+#include "shell/program_icon.h"
+
+#include <QApplication>
+
+namespace shell {
+
+void SetApplicationIdentity(QApplication& app)
+{
+    app.setApplicationName(QString::fromUtf8(ProductName));
+    app.setApplicationVersion(QString::fromUtf8(ProductVersion));
+    app.setDesktopFileName(QString::fromUtf8(InternalName));
+    app.setWindowIcon(ProgramIcon());
+}
+
+}  // namespace shell

@@ -1,0 +1,95 @@
+#include "shell/window_registry.h"
+
+#include "field_calculators/ac_converter.h"
+#include "field_calculators/impedance.h"
+#include "field_calculators/impedance_calculators.h"
+#include "prompt_calculators/component_totals.h"
+#include "prompt_calculators/dc_power.h"
+#include "prompt_calculators/ohms_law.h"
+#include "prompt_calculators/reactance.h"
+#include "prompt_calculators/resonant_frequency.h"
+#include "prompt_calculators/time_constant.h"
+#include "prompt_calculators/wavelength.h"
+#include "reference/color_code.h"
+#include "reference/scientific_notation.h"
+#include "shell/zoqmain.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <array>
+
+namespace shell {
+
+namespace {
+
+template <class Window>
+forms::Form* create()
+{
+    return new Window;
+}
+
+constexpr WindowClassEntry kRegistry[] = {
+    {WindowClass::ZOQMAIN, "ZOQMAIN", create<zoq::ZOQMAIN>},
+    {WindowClass::color, "color", create<zoq::color>},
+    {WindowClass::resist, "resist", create<zoq::resist>},
+    {WindowClass::CAP, "CAP", create<zoq::CAP>},
+    {WindowClass::IND, "IND", create<zoq::IND>},
+    {WindowClass::TC, "TC", create<zoq::TC>},
+    {WindowClass::wave, "wave", create<zoq::wave>},
+    {WindowClass::REACT, "REACT", create<zoq::REACT>},
+    {WindowClass::RES, "RES", create<zoq::RES>},
+    {WindowClass::ac, "ac", create<zoq::ac>},
+    {WindowClass::IMPED, "IMPED", create<zoq::IMPED>},
+    {WindowClass::IMPEDRI, "IMPEDRI", create<zoq::IMPEDRI>},
+    {WindowClass::IMPEDRC, "IMPEDRC", create<zoq::IMPEDRC>},
+    {WindowClass::IMPEDLC, "IMPEDLC", create<zoq::IMPEDLC>},
+    {WindowClass::OLAW, "OLAW", create<zoq::OLAW>},
+    {WindowClass::sn, "sn", create<zoq::sn>},
+    {WindowClass::Pow, "Pow", create<zoq::Pow>},
+};
+
+std::array<QPointer<forms::Form>, std::size(kRegistry)>& instances()
+{
+    static std::array<QPointer<forms::Form>, std::size(kRegistry)> open;
+    return open;
+}
+
+}  // namespace
+
+std::span<const WindowClassEntry> WindowRegistry()
+{
+    return kRegistry;
+}
+
+forms::Form* Instance(WindowClass windowClass)
+{
+    return instances()[std::size_t(windowClass)].data();
+}
+
+forms::Form* OpenWindow(WindowClass windowClass)
+{
+    QPointer<forms::Form>& slot = instances()[std::size_t(windowClass)];
+    const bool created = !slot;
+    if (created)
+        slot = kRegistry[std::size_t(windowClass)].create();
+    forms::Form* window = slot.data();
+    if (window->isMinimized())
+        window->showNormal();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
+    if (created)
+        window->focusFirstControl();
+    return window;
+}
+
+void EndProgram()
+{
+    for (QPointer<forms::Form>& slot : instances())
+        delete slot.data();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace shell

@@ -1,0 +1,113 @@
+#include "support/scripted_dialogs.h"
+#include "support/window_test.h"
+
+#include "forms/label.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QtTest>
+
+using shell::WindowClass;
+
+class TestDcPower : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { closeAllWindows(); }
+
+    void commands_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("shown");
+        const QString volts = QStringLiteral("? Applied Voltage | Volts");
+        const QString amps = QStringLiteral("? Current Drawn | Amperes");
+        const QString volts2 = QStringLiteral("? Enter Applied Voltage | Volts");
+        const QString ohms = QStringLiteral("? Enter Total Circuit Resistance | Ohms");
+        QTest::newRow("12 V at 2 A is 24 W") << "BPF" << QStringList{"12", "2"}
+                                             << QStringList{volts, amps, "! 24 | 64 | Power Consumption-Watts"};
+        QTest::newRow("12 V over 4 ohms is 36 W") << "VR" << QStringList{"12", "4"}
+                                                  << QStringList{volts2, ohms, "! 36 | 64 | Total Power-Watts"};
+        QTest::newRow("the voltage is squared") << "VR" << QStringList{"-12", "4"}
+                                                << QStringList{volts2, ohms, "! 36 | 64 | Total Power-Watts"};
+        QTest::newRow("no voltage, no power") << "VR" << QStringList{"0", "4"}
+                                              << QStringList{volts2, ohms, "! 0 | 64 | Total Power-Watts"};
+        QTest::newRow("scientific notation") << "BPF" << QStringList{"2.3E+2", "1E-1"}
+                                             << QStringList{volts, amps, "! 23 | 64 | Power Consumption-Watts"};
+        QTest::newRow("SI prefix") << "BPF" << QStringList{"1k", "2m"}
+                                   << QStringList{volts, amps, "! 2 | 64 | Power Consumption-Watts"};
+        QTest::newRow("cancel on the voltage ends it") << "BPF" << QStringList{""} << QStringList{volts};
+        QTest::newRow("empty second answer shows nothing") << "VR" << QStringList{"12", ""}
+                                                           << QStringList{volts2, ohms};
+        QTest::newRow("blanks are not empty: refused")
+            << "BPF" << QStringList{"12", "  "}
+            << QStringList{volts, amps,
+                           "! \"  \" is not a number. The current must be a number, such as 4.7, 4k7 or 4.7E+3. | 48 | "
+                           "Power Consumption-Watts"};
+        QTest::newRow("a bad voltage is met after both dialogs")
+            << "VR" << QStringList{"12V", "4"}
+            << QStringList{volts2, ohms,
+                           "! \"12V\" is not a number. The voltage must be a number, such as 4.7, 4k7 or 4.7E+3. | 48 | "
+                           "Total Power-Watts"};
+        QTest::newRow("zero resistance refused") << "VR" << QStringList{"12", "0"}
+                                                 << QStringList{volts2, ohms,
+                                                                "! The resistance must not be zero. | 48 | Total Power-Watts"};
+        QTest::newRow("a power beyond range refused")
+            << "BPF" << QStringList{"1E200", "1E200"}
+            << QStringList{volts, amps,
+                           "! The result is beyond the range of numbers this program can work with (about 1E+308). | 48 | "
+                           "Power Consumption-Watts"};
+    }
+
+    void commands()
+    {
+        QFETCH(QString, item);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, shown);
+        ScriptedDialogs dialogs;
+        dialogs.answer(answers);
+        shell::OpenWindow(WindowClass::Pow)->menuItem(item.toUtf8().constData())->trigger();
+        QCOMPARE(dialogs.transcript, shown);
+    }
+
+    void layoutAndMenu()
+    {
+        forms::Form* w = shell::OpenWindow(WindowClass::Pow);
+        QCOMPARE(w->clientArea()->size(), QSize(442, 169));
+        QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(w->menuItem("cp2")->text(), QStringLiteral("Calculate"));
+        QCOMPARE(w->menuItem("cp2")->menu()->actions(), (QList<QAction*>{w->menuItem("BPF"), w->menuItem("VR")}));
+        QCOMPARE(w->menuItem("VR")->text(), QStringLiteral("Voltage/Resistance Method"));
+        QCOMPARE(w->menuItem("BPF")->property("index").toInt(), 4);
+    }
+
+    void labelsWrapAndStack()
+    {
+        forms::Form* w = shell::OpenWindow(WindowClass::Pow);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->label("Label1")->wrappedLines().size(), 3);
+        QCOMPARE(w->label("Label2")->wrappedLines(), QStringList{"P=I x E"});
+        const QStringList clauses = w->label("Label3")->wrappedLines();
+        QCOMPARE(clauses.size(), 3);
+        QVERIFY(clauses[0].startsWith(QStringLiteral("Where: P=Power in Watts")));
+        QCOMPARE(clauses[1].trimmed(), QStringLiteral("I=Current in Amps"));
+        QCOMPARE(clauses[2].trimmed(), QStringLiteral("E=Voltage in Volts"));
+        QCOMPARE(w->label("Label3")->text().size(), 86);
+
+        // Label3 on top, then Label2, then Label1: the red formula is never covered by Label1's white.
+        const QObjectList stack = w->clientArea()->children();
+        QVERIFY(stack.indexOf(w->label("Label1")) < stack.indexOf(w->label("Label2")));
+        QVERIFY(stack.indexOf(w->label("Label2")) < stack.indexOf(w->label("Label3")));
+        const QImage shot = grabClient(*w);
+        int red = 0;
+        for (int y = 72; y < 81; ++y) {  // where Label1's box overlaps Label2's
+            for (int x = 112; x < 225; ++x)
+                red += shot.pixelColor(x, y).red() > 200 && shot.pixelColor(x, y).green() < 90;
+        }
+        QVERIFY(red > 0);
+        saveShot(*w, QStringLiteral("Pow"));
+    }
+};
+
+QTEST_MAIN(TestDcPower)
+#include "test_dc_power.moc"
