@@ -127,6 +127,7 @@ Form::Form(const WindowLayout& layout, QWidget* parent)
     if (!layout.menu.empty()) {
         m_menuBar = new QMenuBar(this);
         m_menuBar->setNativeMenuBar(false);
+        m_menuBar->setFont(QApplication::font());  // menus take the system's menu font, not the window's
         column->setMenuBar(m_menuBar);
         buildMenu();
     }

@@ -420,23 +420,8 @@ void Screen(QImage& image, double ratio)
     p.setPen(QPen(QColor(TraceGrey), 1.6));
     p.setBrush(Qt::NoBrush);
     const qreal middle = TraceTop + TraceRows / 2.0;
-    for (const qreal x : {31.0, 48.5, 66.0})
+    for (const qreal x : {31.5, 48.5, 65.5})
         p.drawEllipse(QPointF(x, middle), 4.6, 10.5);
-}
-
-void PaintInstrument(QImage& image, double ratio)
-{
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        Panel(p);
-        Display(p);
-        Controls(p);
-        TuningKnobAndKeypad(p);
-        BottomRow(p);
-    }
-    AddGrain(image, 2.0, 7);
-    Screen(image, ratio);
 }
 
 // ---- the portrait --------------------------------------------------------------------------
@@ -802,9 +787,12 @@ void Hair(QPainter& p)
     }
 }
 
-// A Gaussian blur of a grey image: the softness of a small lens slightly out of focus.
-std::vector<double> SoftFocus(const std::vector<double>& grey, int width, int height, double sigma)
+// A Gaussian blur, channel by channel: the softness of a small lens, so that no edge is sharper
+// than a photograph's would be.
+void SoftFocus(QImage& image, double sigma)
 {
+    const int width = image.width();
+    const int height = image.height();
     const int reach = std::max(1, static_cast<int>(std::ceil(sigma * 3)));
     std::vector<double> kernel(2 * reach + 1);
     double total = 0;
@@ -813,22 +801,61 @@ std::vector<double> SoftFocus(const std::vector<double>& grey, int width, int he
     for (double& k : kernel)
         k /= total;
 
-    auto pass = [&](const std::vector<double>& in, bool horizontal) {
-        std::vector<double> out(in.size());
+    using Plane = std::vector<double>;
+    auto pass = [&](const Plane& in, bool horizontal) {
+        Plane out(in.size());
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 double sum = 0;
                 for (int i = -reach; i <= reach; ++i) {
                     const int sx = horizontal ? std::clamp(x + i, 0, width - 1) : x;
                     const int sy = horizontal ? y : std::clamp(y + i, 0, height - 1);
-                    sum += kernel[i + reach] * in[sy * width + sx];
+                    sum += kernel[i + reach] * in[static_cast<std::size_t>(sy) * width + sx];
                 }
-                out[y * width + x] = sum;
+                out[static_cast<std::size_t>(y) * width + x] = sum;
             }
         }
         return out;
     };
-    return pass(pass(grey, true), false);
+
+    Plane planes[3];
+    for (Plane& plane : planes)
+        plane.resize(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * width + x;
+            planes[0][at] = qRed(line[x]);
+            planes[1][at] = qGreen(line[x]);
+            planes[2][at] = qBlue(line[x]);
+        }
+    }
+    for (Plane& plane : planes)
+        plane = pass(pass(plane, true), false);
+    auto channel = [](double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); };
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * width + x;
+            line[x] = qRgb(channel(planes[0][at]), channel(planes[1][at]), channel(planes[2][at]));
+        }
+    }
+}
+
+void PaintInstrument(QImage& image, double ratio)
+{
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        Panel(p);
+        Display(p);
+        Controls(p);
+        TuningKnobAndKeypad(p);
+        BottomRow(p);
+    }
+    SoftFocus(image, 0.4 * ratio);
+    AddGrain(image, 2.0, 7);
+    Screen(image, ratio);
 }
 
 void PaintPortrait(QImage& image, double ratio)
@@ -843,22 +870,14 @@ void PaintPortrait(QImage& image, double ratio)
         Face(p);
         Hair(p);
     }
+    SoftFocus(image, 0.7 * ratio);
 
-    // Everything above is painted in greys; the pass below makes it grey to the last bit, softens
-    // it, adds a faint grain and keeps the whitest tone at 238.
-    const int width = image.width();
-    const int height = image.height();
-    std::vector<double> grey(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < width; ++x)
-            grey[y * width + x] = qGray(line[x]);
-    }
-    grey = SoftFocus(grey, width, height, 0.7 * ratio);
-    for (int y = 0; y < height; ++y) {
+    // Everything above is painted in greys; this makes it grey to the last bit, adds a faint
+    // grain and keeps the whitest tone at 238.
+    for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const double v = grey[y * width + x] + 2.5 * Grain(x, y, 23);
+        for (int x = 0; x < image.width(); ++x) {
+            const double v = qGray(line[x]) + 2.5 * Grain(x, y, 23);
             const int level = std::clamp(static_cast<int>(std::lround(v)), 0, PortraitWhitest);
             line[x] = qRgb(level, level, level);
         }

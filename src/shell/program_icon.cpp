@@ -1,51 +1,83 @@
 #include "shell/program_icon.h"
 
 #include <QImage>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
-#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
 
 namespace shell {
 namespace {
 
 constexpr int IconSizes[] = {16, 32, 48, 64};
+constexpr double Slant = 0.45;  // pixels to the right for each row up: the window leans right
 
-// The window's outline on a 32-unit grid: a rectangle leaning back, its top edge rising to the
-// right and its sides sloping, as if the window stood on a desk seen from the left.
-QPolygonF Slanted(const QRectF& r)
+constexpr QRgb Outline = qRgb(0, 0, 0);
+constexpr QRgb Body = qRgb(255, 255, 255);
+constexpr QRgb Caption = qRgb(0, 255, 255);
+constexpr QRgb CloseBox = qRgb(192, 192, 192);
+constexpr QRgb Shadow = qRgb(128, 128, 128);
+
+// The window as whole pixel rows, so the outline stays one crisp step-edged line at every size
+// instead of the grey smear that smoothing gives on a 16-pixel icon.
+struct Shape {
+    int top;      // first row
+    int bottom;   // one past the last row
+    int width;    // of every row
+    int left;     // left edge of the bottom row
+    int line;     // outline thickness
+    int caption;  // rows from the top edge to the caption bar's lower edge
+    int shadow;   // offset of the shadow, right and down
+
+    int RowLeft(int y) const { return left + static_cast<int>(std::lround((bottom - 1 - y) * Slant)); }
+};
+
+Shape ShapeFor(int size)
 {
-    auto lean = [](QPointF q) { return QPointF(q.x() + (16 - q.y()) * 0.28, q.y() - (q.x() - 16) * 0.18); };
-    return QPolygonF({lean(r.topLeft()), lean(r.topRight()), lean(r.bottomRight()), lean(r.bottomLeft())});
+    // Laid out on a 32-pixel grid and scaled.
+    const double s = size / 32.0;
+    auto at = [s](double v) { return static_cast<int>(std::lround(v * s)); };
+    return Shape{at(6), at(26), at(19), at(2), std::max(1, at(1)), at(5), std::max(1, at(2))};
+}
+
+void Span(QImage& image, int y, int from, int to, QRgb colour)
+{
+    if (y < 0 || y >= image.height())
+        return;
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = std::max(0, from); x <= std::min(image.width() - 1, to); ++x)
+        line[x] = colour;
 }
 
 QImage PaintIcon(int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
+    const Shape w = ShapeFor(size);
 
-    const QRectF window(5, 7, 21, 18);
-    const qreal line = size <= 16 ? 2.0 : 1.0;  // one device pixel at 16 would vanish
+    for (int y = w.top; y < w.bottom; ++y) {
+        const int left = w.RowLeft(y) + w.shadow;
+        Span(image, y + w.shadow, left, left + w.width - 1, Shadow);
+    }
 
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(128, 128, 128, 200));
-    p.drawPolygon(Slanted(window.translated(2.5, 2.5)));
-
-    p.setPen(QPen(Qt::black, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(Qt::white);
-    p.drawPolygon(Slanted(window));
-
-    const QRectF caption(window.left(), window.top(), window.width(), 5);
-    p.setBrush(QColor(0, 255, 255));
-    p.drawPolygon(Slanted(caption));
-    if (size > 16) {
-        // The caption's close box.
-        p.setBrush(QColor(192, 192, 192));
-        p.setPen(QPen(Qt::black, 0.8));
-        p.drawPolygon(Slanted(QRectF(caption.right() - 4.5, caption.top() + 1, 3.5, 3)));
+    const int closeBox = size >= 32 ? std::max(2, w.caption - 2 * w.line - 1) : 0;
+    for (int y = w.top; y < w.bottom; ++y) {
+        const int left = w.RowLeft(y);
+        const int right = left + w.width - 1;
+        const int row = y - w.top;
+        if (row < w.line || y >= w.bottom - w.line) {
+            Span(image, y, left, right, Outline);
+            continue;
+        }
+        const bool inCaption = row < w.caption;
+        const bool divider = !inCaption && row < w.caption + w.line;
+        Span(image, y, left, right, divider ? Outline : inCaption ? Caption : Body);
+        Span(image, y, left, left + w.line - 1, Outline);
+        Span(image, y, right - w.line + 1, right, Outline);
+        if (inCaption && row > w.line && row <= w.line + closeBox) {
+            const int boxRight = right - w.line - 1;
+            Span(image, y, boxRight - closeBox - 1, boxRight, CloseBox);
+        }
     }
     return image;
 }
