@@ -15,3 +15,10 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOQ_WERROR=ON -
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+# A short fuzz run of the number conversions (libFuzzer, clang): no crash, no sanitizer report,
+# every accepted number reads back to 15 significant digits.
+CXX=clang++ cmake -S fuzz -B build/fuzz -G Ninja
+cmake --build build/fuzz
+rm -rf build/fuzz/corpus && cp -r fuzz/corpus build/fuzz/corpus
+build/fuzz/fuzz_numbers -max_total_time="${ZOQ_FUZZ_SECONDS:-30}" -print_final_stats=1 build/fuzz/corpus
