@@ -1,6 +1,7 @@
 #include "support/window_test.h"
 
 #include "forms/label.h"
+#include "shell/identity.h"
 #include "forms/picture_area.h"
 
 #include <QAction>
@@ -192,6 +193,16 @@ private Q_SLOTS:
         for (const shell::WindowClassEntry& entry : shell::WindowRegistry())
             QVERIFY2(!shell::Instance(entry.windowClass), entry.className);
         QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeWindow());
+    }
+
+    void programIdentity()
+    {
+        shell::SetApplicationIdentity(*qApp);
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("ZOQ"));
+        QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.00"));
+        const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+        QVERIFY(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)));
+        QCOMPARE(openMain()->windowIcon().availableSizes(), sizes);  // every window shows it
     }
 
     void everyWindowHasItsCaptionAndClientArea_data()
