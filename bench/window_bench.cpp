@@ -1,0 +1,127 @@
+// Start-up and window timings under a real X server. Modes:
+//   window_bench bare    a bare Qt window of the main window's size: time to its first frame
+//   window_bench zoq     ZOQ's main window: time to its first frame, then each other window's time
+//                        from its button to its first frame, then the peak resident memory
+// The launch time comes from ZOQ_BENCH_T0 (nanoseconds, CLOCK_REALTIME) set just before exec.
+#include "forms/form.h"
+#include "shell/identity.h"
+#include "shell/window_registry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+double msSinceLaunch()
+{
+    const char* t0 = std::getenv("ZOQ_BENCH_T0");
+    if (!t0)
+        return -1;
+    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                         std::chrono::system_clock::now().time_since_epoch()).count();
+    return double(now - std::atoll(t0)) / 1e6;
+}
+
+long peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// Notes the first paint of a window's client area.
+class FirstFrame : public QObject {
+public:
+    QString windowName;
+    bool painted = false;
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            auto* w = qobject_cast<QWidget*>(object);
+            if (w && w->window()->objectName() == windowName)
+                painted = true;
+        }
+        return false;
+    }
+
+    void waitFor(const QString& name)
+    {
+        windowName = name;
+        painted = false;
+        while (!painted)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();  // the frame is flushed once its paint returns
+    }
+};
+
+struct Opening {
+    const char* window;
+    shell::WindowClass from;
+    const char* control;  // a button, or else a menu item
+};
+
+const Opening kOpenings[] = {
+    {"OLAW", shell::WindowClass::ZOQMAIN, "Command11"},   {"resist", shell::WindowClass::ZOQMAIN, "Command1"},
+    {"CAP", shell::WindowClass::ZOQMAIN, "Command3"},     {"color", shell::WindowClass::ZOQMAIN, "Command9"},
+    {"TC", shell::WindowClass::ZOQMAIN, "Command7"},      {"IND", shell::WindowClass::ZOQMAIN, "Command2"},
+    {"IMPED", shell::WindowClass::ZOQMAIN, "Command6"},   {"REACT", shell::WindowClass::ZOQMAIN, "Command4"},
+    {"RES", shell::WindowClass::ZOQMAIN, "Command5"},     {"Pow", shell::WindowClass::ZOQMAIN, "Command12"},
+    {"wave", shell::WindowClass::ZOQMAIN, "Command8"},    {"ac", shell::WindowClass::ZOQMAIN, "Command10"},
+    {"sn", shell::WindowClass::ZOQMAIN, "san"},           {"IMPEDRI", shell::WindowClass::IMPED, "iri"},
+    {"IMPEDRC", shell::WindowClass::IMPED, "irc"},        {"IMPEDLC", shell::WindowClass::IMPED, "iic"},
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const bool bare = argc > 1 && QByteArray(argv[1]) == "bare";
+    QApplication app(argc, argv);
+    FirstFrame frames;
+    app.installEventFilter(&frames);
+
+    if (bare) {
+        QWidget window;
+        window.setObjectName(QStringLiteral("bare"));
+        window.setWindowTitle(QStringLiteral("bare"));
+        window.setGeometry(25, 61, 478, 380);
+        window.show();
+        frames.waitFor(QStringLiteral("bare"));
+        std::printf("first-frame-ms %.2f\npeak-rss-kib %ld\n", msSinceLaunch(), peakResidentKiB());
+        return 0;
+    }
+
+    shell::SetApplicationIdentity(app);
+    shell::OpenWindow(shell::WindowClass::ZOQMAIN);
+    frames.waitFor(QStringLiteral("ZOQMAIN"));
+    std::printf("first-frame-ms %.2f\n", msSinceLaunch());
+    if (argc > 1 && QByteArray(argv[1]) == "startup")
+        return 0;
+
+    for (const Opening& o : kOpenings) {
+        forms::Form* from = shell::Instance(o.from);
+        QElapsedTimer timer;
+        timer.start();
+        if (QPushButton* b = from->button(o.control))
+            b->click();
+        else
+            from->menuItem(o.control)->trigger();
+        frames.waitFor(QString::fromUtf8(o.window));
+        std::printf("open-ms %s %.2f\n", o.window, double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::printf("peak-rss-kib %ld\n", peakResidentKiB());
+    return 0;
+}
