@@ -1,6 +1,96 @@
 #include "field_calculators/ac_converter.h"
 
+#include "field_calculators/result_strip.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
 namespace zoq {
+
+namespace {
+
+using forms::ControlKind;
+using forms::SystemWindow;
+
+constexpr forms::FontLayout kKindFont{"MS Sans Serif", 12};
+
+constexpr forms::ControlLayout KindButton(const char* name, int left, int top, const char* caption, int tabIndex,
+                                          bool enabled)
+{
+    return {.name = name, .kind = ControlKind::PushButton, .rect = {left, top, 1935, 255}, .caption = caption,
+            .background = SystemWindow, .enabled = enabled, .tabIndex = tabIndex};
+}
+
+const forms::ControlLayout kControls[] = {
+    {.name = "acin", .kind = ControlKind::TextField, .rect = {240, 840, 1935, 285}, .tabIndex = 0},
+    KindButton("Command1", 240, 1440, "AVERAGE", 1, true),
+    KindButton("Command2", 240, 1920, "RMS", 2, true),
+    KindButton("Command3", 240, 2400, "PEAK", 3, true),
+    KindButton("Command4", 240, 2880, "PEAK TO PEAK", 4, true),
+    KindButton("Command5", 3360, 1440, "AVERAGE", 5, false),
+    KindButton("Command6", 3360, 1920, "RMS", 6, false),
+    KindButton("Command7", 3360, 2400, "PEAK", 7, false),
+    KindButton("Command8", 3360, 2880, "PEAK TO PEAK", 8, false),
+    {.name = "Command9", .kind = ControlKind::PushButton, .rect = {360, 3480, 4695, 495}, .caption = "CONVERT",
+     .background = SystemWindow, .enabled = false, .tabIndex = 9},
+    {.name = "ACI", .kind = ControlKind::TextField, .rect = {240, 360, 1935, 300}, .font = kKindFont, .tabIndex = 10,
+     .border = forms::Border::None},
+    {.name = "ACO", .kind = ControlKind::TextField, .rect = {2760, 360, 2535, 300}, .font = kKindFont,
+     .tabIndex = 11, .border = forms::Border::None},
+    ResultStrip::Control({2880, 720, 3615, 495}, 12, forms::FontLayout{"MS Sans Serif", 18}),
+    {.name = "Label1", .kind = ControlKind::Label, .rect = {2160, 360, 855, 375}, .caption = "---->",
+     .background = SystemWindow, .foreground = forms::SystemWindowText, .font = kKindFont, .tabIndex = 13},
+};
+
+// The kind each column's buttons write, top to bottom.
+struct KindButtons {
+    const char* kind;
+    const char* input;
+    const char* output;
+};
+
+constexpr KindButtons kKinds[] = {
+    {"AVERAGE", "Command1", "Command5"},
+    {"RMS", "Command2", "Command6"},
+    {"PEAK", "Command3", "Command7"},
+    {"PEAK TO PEAK", "Command4", "Command8"},
+};
+
+// Sine-wave factors as the trade rounds them, not computed: the pairs are not exact reciprocals.
+struct Factor {
+    const char* from;
+    const char* to;
+    double factor;
+};
+
+constexpr Factor kFactors[] = {
+    {"AVERAGE", "RMS", 1.11},
+    {"AVERAGE", "PEAK", 1.57},
+    {"AVERAGE", "PEAK TO PEAK", 3.14},
+    {"RMS", "AVERAGE", 0.9},
+    {"RMS", "PEAK", 1.414},
+    {"RMS", "PEAK TO PEAK", 2.828},
+    {"PEAK", "AVERAGE", 0.637},
+    {"PEAK", "RMS", 0.707},
+    {"PEAK", "PEAK TO PEAK", 2},
+    {"PEAK TO PEAK", "AVERAGE", 0.32},
+    {"PEAK TO PEAK", "RMS", 0.3535},
+    {"PEAK TO PEAK", "PEAK", 0.5},
+};
+
+// The factor of the two kind texts as they stand, letter for letter; 0 when no row has them
+// (an empty text, the same kind twice, anything typed that is not a kind).
+double FactorOf(const QString& from, const QString& to)
+{
+    double factor = 0;
+    for (const Factor& row : kFactors) {
+        if (from == QLatin1String(row.from) && to == QLatin1String(row.to))
+            factor = row.factor;
+    }
+    return factor;
+}
+
+}  // namespace
 
 const forms::WindowLayout& ac::layout()
 {
@@ -12,10 +102,46 @@ const forms::WindowLayout& ac::layout()
         .minimizeBox = true,
         .maximizeBox = true,
         .font = forms::FontLayout{"MS Sans Serif", 8.25},
+        .controls = kControls,
     };
     return l;
 }
 
-ac::ac() : Form(layout()) {}
+ac::ac() : Form(layout())
+{
+    for (const KindButtons& k : kKinds) {
+        onClick(k.input, [this, kind = k.kind] { chooseInputKind(kind); });
+        onClick(k.output, [this, kind = k.kind] { chooseOutputKind(kind); });
+    }
+    onClick("Command9", [this] { convert(); });
+}
+
+void ac::chooseInputKind(const char* kind)
+{
+    ResultStrip(*pictureArea("Picture1")).clear();
+    field("ACO")->setText(QString());
+    field("ACI")->setText(QString::fromUtf8(kind));
+    for (const KindButtons& k : kKinds)
+        button(k.output)->setEnabled(button(k.output)->text() != QLatin1String(kind));
+    if (field("ACO")->text().isEmpty())
+        button("Command9")->setEnabled(false);
+}
+
+void ac::chooseOutputKind(const char* kind)
+{
+    field("ACO")->setText(QString::fromUtf8(kind));
+    ResultStrip(*pictureArea("Picture1")).clear();
+    button("Command9")->setEnabled(true);
+}
+
+void ac::convert()
+{
+    if (field("ACO")->text().isEmpty())
+        button("Command9")->setEnabled(false);
+    ResultStrip(*pictureArea("Picture1")).show([this] {
+        const double value = FieldNumber(*field("acin"), QStringLiteral("the value"));
+        return value * FactorOf(field("ACI")->text(), field("ACO")->text());
+    });
+}
 
 }  // namespace zoq

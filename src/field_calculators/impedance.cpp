@@ -1,6 +1,43 @@
 #include "field_calculators/impedance.h"
 
+#include "reference/charts.h"
+#include "shell/window_registry.h"
+
 namespace zoq {
+
+namespace {
+
+using forms::ControlKind;
+using shell::WindowClass;
+
+const forms::ControlLayout kControls[] = {
+    {.name = "Command1", .kind = ControlKind::PushButton, .rect = {240, 4800, 2415, 375}, .caption = "Reactance",
+     .background = forms::SystemWindow, .tabIndex = 0},
+    {.name = "Label1", .kind = ControlKind::Label, .rect = {3000, 5400, 2415, 255},
+     .caption = "Trigonometric Relationship", .background = forms::SystemWindow,
+     .foreground = forms::SystemWindowText, .tabIndex = 1},
+};
+
+const forms::MenuItemLayout kMenu[] = {
+    {.name = "df", .index = 1, .caption = "Calculate", .ownsSubmenu = true},
+    {.name = "irc", .index = 1, .caption = "Resistor/Capacitor", .parent = "df"},
+    {.name = "iri", .index = 1, .caption = "Resistor/Inductor", .parent = "df"},
+    {.name = "iic", .caption = "Inductor/Capacitor", .parent = "df"},
+};
+
+// What each menu item opens; the windows opened are not owned by this one.
+struct Opener {
+    const char* item;
+    WindowClass window;
+};
+
+constexpr Opener kMenuOpeners[] = {
+    {"irc", WindowClass::IMPEDRC},
+    {"iri", WindowClass::IMPEDRI},
+    {"iic", WindowClass::IMPEDLC},
+};
+
+}  // namespace
 
 const forms::WindowLayout& IMPED::layout()
 {
@@ -12,10 +49,18 @@ const forms::WindowLayout& IMPED::layout()
         .minimizeBox = false,
         .maximizeBox = false,
         .font = forms::FontLayout{"MS Sans Serif", 8.25},
+        .chart = reference::IMPEDChart,
+        .controls = kControls,
+        .menu = kMenu,
     };
     return l;
 }
 
-IMPED::IMPED() : Form(layout()) {}
+IMPED::IMPED() : Form(layout())
+{
+    onClick("Command1", [] { shell::OpenWindow(WindowClass::REACT); });
+    for (const Opener& opener : kMenuOpeners)
+        onMenu(opener.item, [window = opener.window] { shell::OpenWindow(window); });
+}
 
 }  // namespace zoq

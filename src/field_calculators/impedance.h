@@ -4,6 +4,7 @@
 
 namespace zoq {
 
+// The hub of the impedance calculators: its menu opens them, its button the reactance window.
 class IMPED : public forms::Form {
     Q_OBJECT
 public:

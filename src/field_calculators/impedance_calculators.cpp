@@ -1,6 +1,151 @@
 #include "field_calculators/impedance_calculators.h"
 
+#include "common/constants.h"
+#include "common/refusal.h"
+#include "field_calculators/result_strip.h"
+#include "reference/charts.h"
+
+#include <array>
+#include <cmath>
+#include <cstring>
+
 namespace zoq {
+
+namespace {
+
+using forms::ControlKind;
+using forms::TwipsRect;
+
+constexpr forms::ControlLayout Field(const char* name, TwipsRect rect, int tabIndex)
+{
+    return {.name = name, .kind = ControlKind::TextField, .rect = rect, .tabIndex = tabIndex};
+}
+
+constexpr forms::ControlLayout Caption(const char* name, TwipsRect rect, const char* caption, int tabIndex)
+{
+    return {.name = name, .kind = ControlKind::Label, .rect = rect, .caption = caption,
+            .background = forms::SystemWindow, .foreground = forms::SystemWindowText, .tabIndex = tabIndex};
+}
+
+constexpr forms::ControlLayout ComputeButton(TwipsRect rect, int tabIndex)
+{
+    return {.name = "Command1", .kind = ControlKind::PushButton, .rect = rect, .caption = "Compute Impedance",
+            .background = forms::SystemWindow, .tabIndex = tabIndex};
+}
+
+const forms::ControlLayout kResistorInductor[] = {
+    Field("ohm", {2520, 2760, 2055, 285}, 0),
+    Field("henry", {2520, 3240, 2055, 285}, 1),
+    Field("hz", {2520, 3720, 2055, 285}, 2),
+    Caption("Label1", {2640, 600, 255, 255}, "R1", 3),
+    Caption("Label2", {3720, 1440, 255, 255}, "L1", 4),
+    Caption("Label3", {1440, 2760, 855, 255}, "R1 Ohms", 5),
+    Caption("Label4", {1440, 3720, 615, 255}, "AC hz", 6),
+    Caption("Label5", {1440, 3240, 975, 255}, "L1 Henrys", 7),
+    ResultStrip::Control({1560, 2160, 2655, 255}, 8),
+    Caption("Label6", {1080, 2160, 375, 255}, "Z=", 9),
+    ComputeButton({1440, 4440, 3135, 375}, 10),
+};
+
+const forms::ControlLayout kResistorCapacitor[] = {
+    Field("OHM", {2040, 2880, 2175, 285}, 0),
+    Field("HENRY", {2040, 3480, 2175, 285}, 1),
+    Field("HZ", {2040, 4080, 2175, 285}, 2),
+    Caption("Label1", {1320, 2280, 375, 255}, "Z=", 3),
+    ResultStrip::Control({1800, 2280, 3015, 255}, 4),
+    Caption("Label2", {1080, 2880, 855, 255}, "R1 Ohms", 5),
+    Caption("Label3", {960, 3480, 975, 255}, "C1 Farads", 6),
+    Caption("Label4", {1080, 4080, 615, 255}, "AC hz", 7),
+    ComputeButton({960, 4680, 3375, 375}, 8),
+    Caption("Label5", {2760, 600, 375, 255}, "R1", 9),
+    Caption("Label6", {3720, 1440, 375, 255}, "C1", 10),
+};
+
+const forms::ControlLayout kInductorCapacitor[] = {
+    Caption("Label1", {2760, 600, 255, 255}, "L1", 0),
+    Caption("Label2", {3720, 1440, 255, 255}, "C1", 1),
+    Field("CAP", {2280, 2880, 2295, 285}, 2),
+    Field("HENRY", {2280, 3360, 2295, 285}, 3),
+    Field("HZ", {2280, 3840, 2295, 285}, 4),
+    Caption("Label3", {1200, 3360, 1095, 255}, "L1 Henrys", 5),
+    Caption("Label4", {1200, 2880, 975, 255}, "C1 Farads", 6),
+    Caption("Label5", {1200, 3840, 855, 255}, "AC hz", 7),
+    Caption("Label6", {1440, 2280, 375, 255}, "Z=", 8),
+    ResultStrip::Control({1800, 2280, 3495, 255}, 9),
+    ComputeButton({1200, 4560, 3375, 375}, 10),
+};
+
+// Reactances in ohms, operation by operation as the results have always been rounded:
+// first 2 pi f, then that times L or C.
+double InductiveReactance(double frequency, double inductance)
+{
+    return (common::TwoPi * frequency) * inductance;
+}
+
+// A zero capacitance or frequency leaves no divisor. Two values too small to multiply give 0 as
+// well, and then the reactance is beyond range, which the strip says.
+double CapacitiveReactance(double frequency, double capacitance)
+{
+    if (capacitance == 0)
+        throw common::MustNotBeZero(QStringLiteral("the capacitance"));
+    if (frequency == 0)
+        throw common::MustNotBeZero(QStringLiteral("the frequency"));
+    return common::Finite(1 / ((common::TwoPi * frequency) * capacitance));
+}
+
+// A resistance in series with a reactance: R x R first, then X x X, then the root of the sum.
+double WithResistance(double resistance, double reactance)
+{
+    return std::sqrt(resistance * resistance + reactance * reactance);
+}
+
+struct Reading {
+    const char* field;
+    const char* what;  // for a refusal: "the capacitance"
+};
+
+struct ImpedanceWindow {
+    const char* window;
+    std::array<Reading, 3> fields;  // in the order they are read: top to bottom on the window
+    double (*impedance)(double first, double second, double third);
+};
+
+const ImpedanceWindow kWindows[] = {
+    {"IMPEDRI",
+     {{{"ohm", "the resistance"}, {"henry", "the inductance"}, {"hz", "the frequency"}}},
+     [](double r, double l, double f) { return WithResistance(r, InductiveReactance(f, l)); }},
+    {"IMPEDRC",
+     {{{"OHM", "the resistance"}, {"HENRY", "the capacitance"}, {"HZ", "the frequency"}}},
+     [](double r, double c, double f) { return WithResistance(r, CapacitiveReactance(f, c)); }},
+    {"IMPEDLC",
+     {{{"CAP", "the capacitance"}, {"HENRY", "the inductance"}, {"HZ", "the frequency"}}},
+     [](double c, double l, double f) {
+         const double xl = InductiveReactance(f, l);
+         const double xc = CapacitiveReactance(f, c);
+         return xl > xc ? xl - xc : xc - xl;
+     }},
+};
+
+// "Compute Impedance": the strip is cleared, the fields read afresh, one line printed.
+void ComputeImpedance(const forms::Form& window, const ImpedanceWindow& row)
+{
+    ResultStrip(*window.pictureArea("Picture1")).show([&] {
+        std::array<double, 3> value{};
+        for (std::size_t i = 0; i < value.size(); ++i)
+            value[i] = FieldNumber(*window.field(row.fields[i].field), QString::fromUtf8(row.fields[i].what));
+        return row.impedance(value[0], value[1], value[2]);
+    }, QStringLiteral(" OHMS"));
+}
+
+void BindComputeImpedance(forms::Form& window)
+{
+    for (const ImpedanceWindow& row : kWindows) {
+        if (std::strcmp(row.window, window.windowLayout().className) == 0)
+            window.onClick("Command1", [&window, &row] { ComputeImpedance(window, row); });
+    }
+}
+
+}  // namespace
 
 const forms::WindowLayout& IMPEDRI::layout()
 {
@@ -12,11 +157,16 @@ const forms::WindowLayout& IMPEDRI::layout()
         .minimizeBox = false,
         .maximizeBox = false,
         .font = forms::FontLayout{"MS Sans Serif", 8.25},
+        .chart = reference::IMPEDRIChart,
+        .controls = kResistorInductor,
     };
     return l;
 }
 
-IMPEDRI::IMPEDRI() : Form(layout()) {}
+IMPEDRI::IMPEDRI() : Form(layout())
+{
+    BindComputeImpedance(*this);
+}
 
 const forms::WindowLayout& IMPEDRC::layout()
 {
@@ -28,11 +178,16 @@ const forms::WindowLayout& IMPEDRC::layout()
         .minimizeBox = false,
         .maximizeBox = false,
         .font = forms::FontLayout{"MS Sans Serif", 8.25},
+        .chart = reference::IMPEDRCChart,
+        .controls = kResistorCapacitor,
     };
     return l;
 }
 
-IMPEDRC::IMPEDRC() : Form(layout()) {}
+IMPEDRC::IMPEDRC() : Form(layout())
+{
+    BindComputeImpedance(*this);
+}
 
 const forms::WindowLayout& IMPEDLC::layout()
 {
@@ -44,10 +199,15 @@ const forms::WindowLayout& IMPEDLC::layout()
         .minimizeBox = false,
         .maximizeBox = false,
         .font = forms::FontLayout{"MS Sans Serif", 8.25},
+        .chart = reference::IMPEDLCChart,
+        .controls = kInductorCapacitor,
     };
     return l;
 }
 
-IMPEDLC::IMPEDLC() : Form(layout()) {}
+IMPEDLC::IMPEDLC() : Form(layout())
+{
+    BindComputeImpedance(*this);
+}
 
 }  // namespace zoq

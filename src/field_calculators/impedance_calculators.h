@@ -1,9 +1,13 @@
 #pragma once
+// The impedance of a pair of components in series at one frequency, typed into three fields and
+// printed in the window's result strip. One family: the members differ only in their layout,
+// the fields they read and their formula.
 
 #include "forms/form.h"
 
 namespace zoq {
 
+// A resistor with an inductor.
 class IMPEDRI : public forms::Form {
     Q_OBJECT
 public:
@@ -11,6 +15,7 @@ public:
     static const forms::WindowLayout& layout();
 };
 
+// A resistor with a capacitor; the capacitance field is named HENRY.
 class IMPEDRC : public forms::Form {
     Q_OBJECT
 public:
@@ -18,6 +23,7 @@ public:
     static const forms::WindowLayout& layout();
 };
 
+// An inductor with a capacitor.
 class IMPEDLC : public forms::Form {
     Q_OBJECT
 public:

@@ -120,7 +120,10 @@ Form::Form(const WindowLayout& layout, QWidget* parent)
     m_client->setObjectName(QStringLiteral("clientArea"));
     QPalette clientPalette = m_client->palette();
     clientPalette.setColor(QPalette::Window, toColour(layout.background, palette()));
+    // Disabled controls keep the platform's greyed text whatever the window's text colour is.
+    const QColor disabledText = clientPalette.color(QPalette::Disabled, QPalette::WindowText);
     clientPalette.setColor(QPalette::WindowText, toColour(layout.foreground, palette()));
+    clientPalette.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
     m_client->setPalette(clientPalette);
     column->addWidget(m_client);
 

@@ -1,6 +1,173 @@
 #include "prompt_calculators/component_totals.h"
 
+#include "common/dialogs.h"
+#include "common/numbers.h"
+#include "common/refusal.h"
+#include "reference/charts.h"
+
+#include <cstring>
+
 namespace zoq {
+
+ComponentList::ComponentList(bool withReciprocals)
+    : m_entries(MaxComponents), m_reciprocals(withReciprocals ? MaxComponents : 0)
+{
+}
+
+namespace {
+
+using common::MessageStyle;
+
+// Resistors in series, capacitors in parallel and inductors in series add up; the others add
+// as reciprocals.
+enum class Pattern { PlainSum, ReciprocalSum };
+
+struct TotalCommand {
+    const char* window;       // the class name of the window whose menu holds it
+    const char* item;
+    const char* countPrompt;  // asked under the application title
+    const char* entryPrompt;  // asked under the entry's number
+    Pattern pattern;
+    const char* resultTitle;
+    const char* value;        // one entry in the user's words, numbered in refusals: "resistance 3"
+};
+
+const TotalCommand kTotals[] = {
+    {"resist", "sr", "NUMBER OF RESISTANCES IN SERIES", "RESISTANCE IN OHMS", Pattern::PlainSum,
+     "TOTAL SERIES-OHMS", "resistance"},
+    {"resist", "pr", "NUMBER OF RESISTANCES IN PARALLEL", "RESISTANCE IN OHMS", Pattern::ReciprocalSum,
+     "TOTAL PARALLEL-OHMS", "resistance"},
+    {"CAP", "sc", "NUMBER OF CAPACITORS IN SERIES", "CAPACITANCE IN FARADS", Pattern::ReciprocalSum,
+     "TOTAL FARADS-SERIES", "capacitance"},
+    {"CAP", "pc", "NUMBER OF CAPACITORS IN PARALLEL", "CAPACITANCE IN FARADS", Pattern::PlainSum,
+     "TOTAL FARADS-PARALLEL", "capacitance"},
+    {"IND", "sl", "NUMBER OF INDUCTORS IN SERIES", "INDUCTANCE IN HENRYS", Pattern::PlainSum,
+     "TOTAL SERIES-HENRYS", "inductance"},
+    {"IND", "pl", "NUMBER OF INDUCTORS IN PARALLEL", "INDUCTANCE IN HENRYS", Pattern::ReciprocalSum,
+     "TOTAL PARALLEL-HENRYS", "inductance"},
+};
+
+const forms::MenuItemLayout kResistMenu[] = {
+    {.name = "crs", .index = 1, .caption = "Calculate", .ownsSubmenu = true},
+    {.name = "sr", .index = 1, .caption = "Series", .parent = "crs"},
+    {.name = "pr", .caption = "Parallel", .parent = "crs"},
+};
+
+const forms::MenuItemLayout kCapMenu[] = {
+    {.name = "c1", .index = 1, .caption = "Calculate", .ownsSubmenu = true},
+    {.name = "sc", .index = 1, .caption = "Series", .parent = "c1"},
+    {.name = "pc", .caption = "Parallel", .parent = "c1"},
+};
+
+const forms::MenuItemLayout kIndMenu[] = {
+    {.name = "cx", .index = 1, .caption = "Calculate", .ownsSubmenu = true},
+    {.name = "sl", .index = 1, .caption = "Series", .parent = "cx"},
+    {.name = "pl", .index = 1, .caption = "Parallel", .parent = "cx"},
+};
+
+// The count in the words of its own prompt: "the number of resistances in series".
+QString CountWhat(const TotalCommand& command)
+{
+    return QStringLiteral("the ") + QString::fromUtf8(command.countPrompt).toLower();
+}
+
+QString EntryWhat(const TotalCommand& command, int entry)
+{
+    return QStringLiteral("%1 %2").arg(QString::fromUtf8(command.value)).arg(entry);
+}
+
+QString Capitalised(const QString& text)
+{
+    return text.left(1).toUpper() + text.mid(1);
+}
+
+// The highest entry number a count gives: entries run from 1 while not above the count, so a
+// fractional count gives its whole part and one below 1 gives none. Every loop reads the count
+// afresh as it starts. A count that is no number, or above the lists' size, is refused.
+int LastEntry(const QString& count, const TotalCommand& command)
+{
+    const std::optional<double> n = common::TextToNumber(count);
+    if (!n)
+        throw common::NotANumber(count, CountWhat(command));
+    if (*n > MaxComponents) {
+        throw common::Refusal{
+            QStringLiteral("%1 must be at most %2.").arg(Capitalised(CountWhat(command))).arg(MaxComponents),
+            QStringLiteral("more than %1").arg(MaxComponents)};
+    }
+    return *n < 1 ? 0 : int(*n);
+}
+
+double PlainSum(ComponentList& list, const QString& count, const TotalCommand& command)
+{
+    double total = 0;  // stays 0 when there is no entry, and the message shows 0
+    for (int i = 1, last = LastEntry(count, command); i <= last; ++i)
+        total = common::Finite(total + common::NumberFrom(list.entry(i), EntryWhat(command, i)));
+    return total;
+}
+
+// Three passes, each complete before the next: the reciprocals in index order, their sum in
+// index order, then the reciprocal of the sum. Summing in another order would change the last
+// digit users see (2, 3 and 6 in parallel must give 1).
+double ReciprocalSum(ComponentList& list, const QString& count, const TotalCommand& command)
+{
+    for (int i = 1, last = LastEntry(count, command); i <= last; ++i) {
+        const QString what = EntryWhat(command, i);
+        list.reciprocal(i) = common::Quotient(1, common::NumberFrom(list.entry(i), what), what);
+    }
+    double total = 0;
+    const int last = LastEntry(count, command);
+    for (int i = 1; i <= last; ++i)
+        total = common::Finite(total + list.reciprocal(i));
+    if (last == 0) {
+        throw common::Refusal{QStringLiteral("%1 must be at least 1.").arg(Capitalised(CountWhat(command))),
+                              QStringLiteral("no %1").arg(QString::fromUtf8(command.value))};
+    }
+    if (total == 0) {
+        // Entries of opposite sign whose reciprocals cancel: 2 and -2 in parallel.
+        throw common::Refusal{
+            QStringLiteral("The reciprocals of the %1s add up to zero, so there is no total.")
+                .arg(QString::fromUtf8(command.value)),
+            QStringLiteral("no total")};
+    }
+    return common::Finite(1 / total);
+}
+
+// Asks for the count and every entry, then shows the total or the refusal under the result title.
+void RunTotalCommand(const TotalCommand& command)
+{
+    const QString title = QString::fromUtf8(command.resultTitle);
+    const QString count = common::PromptDialog(QString::fromUtf8(command.countPrompt));
+    const bool reciprocalSum = command.pattern == Pattern::ReciprocalSum;
+    ComponentList list(reciprocalSum);
+    if (count.isEmpty())
+        return;
+
+    // A bad count is met before the first entry dialog, so no typing is wasted on it.
+    int last = 0;
+    try {
+        last = LastEntry(count, command);
+    } catch (const common::Refusal& refusal) {
+        common::RefusalMessage(refusal.message, title);
+        return;
+    }
+    // No entry is tested here: an empty or bad one is only met when the total uses it.
+    for (int i = 1; i <= last; ++i)
+        list.entry(i) = common::PromptDialog(QString::fromUtf8(command.entryPrompt), double(i));
+
+    common::ShowResult(title, MessageStyle::Information, [&] {
+        return reciprocalSum ? ReciprocalSum(list, count, command) : PlainSum(list, count, command);
+    });
+}
+
+void BindTotals(forms::Form& window)
+{
+    for (const TotalCommand& command : kTotals) {
+        if (std::strcmp(command.window, window.windowLayout().className) == 0)
+            window.onMenu(command.item, [&command] { RunTotalCommand(command); });
+    }
+}
+
+}  // namespace
 
 const forms::WindowLayout& resist::layout()
 {
@@ -12,11 +179,16 @@ const forms::WindowLayout& resist::layout()
         .minimizeBox = false,
         .maximizeBox = false,
         .font = forms::FontLayout{"MS Sans Serif", 8.25},
+        .chart = reference::resistChart,
+        .menu = kResistMenu,
     };
     return l;
 }
 
-resist::resist() : Form(layout()) {}
+resist::resist() : Form(layout())
+{
+    BindTotals(*this);
+}
 
 const forms::WindowLayout& CAP::layout()
 {
@@ -28,11 +200,16 @@ const forms::WindowLayout& CAP::layout()
         .minimizeBox = false,
         .maximizeBox = true,
         .font = forms::FontLayout{"MS Sans Serif", 8.25},
+        .chart = reference::CAPChart,
+        .menu = kCapMenu,
     };
     return l;
 }
 
-CAP::CAP() : Form(layout()) {}
+CAP::CAP() : Form(layout())
+{
+    BindTotals(*this);
+}
 
 const forms::WindowLayout& IND::layout()
 {
@@ -44,10 +221,15 @@ const forms::WindowLayout& IND::layout()
         .minimizeBox = true,
         .maximizeBox = true,
         .font = forms::FontLayout{"MS Sans Serif", 8.25},
+        .chart = reference::INDChart,
+        .menu = kIndMenu,
     };
     return l;
 }
 
-IND::IND() : Form(layout()) {}
+IND::IND() : Form(layout())
+{
+    BindTotals(*this);
+}
 
 }  // namespace zoq

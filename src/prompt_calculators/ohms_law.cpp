@@ -1,6 +1,52 @@
 #include "prompt_calculators/ohms_law.h"
 
+#include "common/refusal.h"
+#include "prompt_calculators/prompt_command.h"
+#include "reference/charts.h"
+#include "reference/photographs.h"
+
 namespace zoq {
+
+namespace {
+
+using common::MessageStyle;
+using forms::ControlKind;
+
+// The portrait stands in a framed picture area over a blank stretch of the chart; its caption
+// label is disabled, so it draws greyed and never takes the focus.
+const forms::ControlLayout kControls[] = {
+    {.name = "Picture1", .kind = ControlKind::PictureArea, .rect = {3960, 1680, 1815, 1695}, .tabIndex = 0,
+     .picture = reference::PortraitPhotograph},
+    {.name = "Label1", .kind = ControlKind::Label, .rect = {4080, 3480, 1695, 255}, .caption = "Portrait",
+     .background = 0x00FFFFFF, .enabled = false, .tabIndex = 1},
+};
+
+const forms::MenuItemLayout kMenu[] = {
+    {.name = "uu", .index = 1, .caption = "Calculate", .ownsSubmenu = true},
+    {.name = "erk", .index = 1, .caption = "E and R Known", .parent = "uu"},
+    {.name = "irk", .index = 1, .caption = "I and R Known", .parent = "uu"},
+    {.name = "eik", .index = 2, .caption = "E and I Known", .parent = "uu"},
+};
+
+constexpr Question kVoltage{"ENTER APPLIED VOLTAGE", "VOLTS", "the voltage"};
+constexpr Question kCurrent{"ENTER KNOWN CURRENT", "AMPERES", "the current"};
+constexpr Question kResistance{"ENTER RESISTANCE", "OHMS", "the resistance"};
+
+// The first answer is always the left operand. Only the current is answered with the
+// exclamation icon, as users of this window have always seen it.
+const PromptCommand kCommands[] = {
+    {"erk", {{kVoltage, kResistance}},
+     [](std::span<const double> a) { return common::Quotient(a[0], a[1], QStringLiteral("the resistance")); },  // I = E / R
+     MessageStyle::Exclamation, "AMPERES"},
+    {"irk", {{kCurrent, kResistance}},
+     [](std::span<const double> a) { return a[0] * a[1]; },  // E = I x R
+     MessageStyle::Information, "VOLTS"},
+    {"eik", {{kVoltage, kCurrent}},
+     [](std::span<const double> a) { return common::Quotient(a[0], a[1], QStringLiteral("the current")); },  // R = E / I
+     MessageStyle::Information, "OHMS"},
+};
+
+}  // namespace
 
 const forms::WindowLayout& OLAW::layout()
 {
@@ -14,10 +60,16 @@ const forms::WindowLayout& OLAW::layout()
         .background = 0x00FFFFFF,
         .foreground = 0x00000000,
         .font = forms::FontLayout{"MS Sans Serif", 8.25},
+        .chart = reference::OLAWChart,
+        .controls = kControls,
+        .menu = kMenu,
     };
     return l;
 }
 
-OLAW::OLAW() : Form(layout()) {}
+OLAW::OLAW() : Form(layout())
+{
+    BindPromptCommands(*this, kCommands);
+}
 
 }  // namespace zoq

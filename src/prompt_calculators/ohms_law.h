@@ -4,6 +4,7 @@
 
 namespace zoq {
 
+// Ohm's law: current, voltage or resistance from the other two, beside a portrait.
 class OLAW : public forms::Form {
     Q_OBJECT
 public:

@@ -1,6 +1,38 @@
 #include "prompt_calculators/time_constant.h"
 
+#include "common/refusal.h"
+#include "prompt_calculators/prompt_command.h"
+#include "reference/charts.h"
+
 namespace zoq {
+
+namespace {
+
+using common::MessageStyle;
+
+const forms::MenuItemLayout kMenu[] = {
+    {.name = "ct", .index = 1, .caption = "Calculate", .ownsSubmenu = true},
+    {.name = "rc", .index = 2, .caption = "Resistor/Capacitor", .parent = "ct"},
+    {.name = "ri", .index = 3, .caption = "Resistor/Inductor", .parent = "ct"},
+};
+
+constexpr Question kResistance{"Value of Resistor in OHMS", nullptr, "the resistance"};
+
+// Both dialogs are always shown: an empty answer is only met when the answers are converted.
+const PromptCommand kCommands[] = {
+    {"rc",
+     {{kResistance, {"Value of Capacitor in FARADS", nullptr, "the capacitance"}}},
+     [](std::span<const double> a) { return a[0] * a[1]; },  // T = R x C, seconds
+     MessageStyle::Information, "Time Constant in SECONDS", EmptyAnswer::GoesOn},
+    {"ri",
+     {{kResistance, {"Value of Inductor in HENRYS", nullptr, "the inductance"}}},
+     [](std::span<const double> a) {  // T = L / R
+         return common::Quotient(a[1], a[0], QString::fromUtf8(kResistance.what));
+     },
+     MessageStyle::Information, "Time Constant in SECONDS", EmptyAnswer::GoesOn},
+};
+
+}  // namespace
 
 const forms::WindowLayout& TC::layout()
 {
@@ -12,10 +44,15 @@ const forms::WindowLayout& TC::layout()
         .minimizeBox = false,
         .maximizeBox = false,
         .font = forms::FontLayout{"MS Sans Serif", 8.25},
+        .chart = reference::TCChart,
+        .menu = kMenu,
     };
     return l;
 }
 
-TC::TC() : Form(layout()) {}
+TC::TC() : Form(layout())
+{
+    BindPromptCommands(*this, kCommands);
+}
 
 }  // namespace zoq

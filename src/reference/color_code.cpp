@@ -1,5 +1,7 @@
 #include "reference/color_code.h"
 
+#include "reference/charts.h"
+
 namespace zoq {
 
 const forms::WindowLayout& color::layout()
@@ -12,6 +14,7 @@ const forms::WindowLayout& color::layout()
         .minimizeBox = false,
         .maximizeBox = false,
         .font = forms::FontLayout{"MS Sans Serif", 8.25},
+        .chart = reference::colorChart,
     };
     return l;
 }

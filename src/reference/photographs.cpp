@@ -83,7 +83,6 @@ QColor Grey(int level, int alpha = 255)
     return QColor(level, level, level, alpha);
 }
 
-// ---- the instrument ------------------------------------------------------------------------
 
 void Bevel(QPainter& p, const QRectF& r, qreal radius, const QColor& light, const QColor& dark, qreal width = 1.0)
 {
@@ -424,7 +423,6 @@ void Screen(QImage& image, double ratio)
         p.drawEllipse(QPointF(x, middle), 4.6, 10.5);
 }
 
-// ---- the portrait --------------------------------------------------------------------------
 // The sitter faces a little to the viewer's left, lit from the upper left: the near cheek is
 // bright, the far one turns into shade.
 

@@ -4,6 +4,7 @@
 
 namespace zoq {
 
+// Help on typing numbers in scientific notation, with the exponents of the metric prefixes.
 class sn : public forms::Form {
     Q_OBJECT
 public:

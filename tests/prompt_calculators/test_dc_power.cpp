@@ -64,10 +64,7 @@ private Q_SLOTS:
         QFETCH(QString, item);
         QFETCH(QStringList, answers);
         QFETCH(QStringList, shown);
-        ScriptedDialogs dialogs;
-        dialogs.answer(answers);
-        shell::OpenWindow(WindowClass::Pow)->menuItem(item.toUtf8().constData())->trigger();
-        QCOMPARE(dialogs.transcript, shown);
+        QCOMPARE(transcriptOf(WindowClass::Pow, item, answers), shown);
     }
 
     void layoutAndMenu()

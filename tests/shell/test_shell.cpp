@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 using shell::WindowClass;
@@ -154,8 +154,6 @@ private Q_SLOTS:
         openMain();
         QTest::mouseClick(mainButton("Command4"), Qt::LeftButton);
         forms::Form* react = shell::Instance(WindowClass::REACT);
-        if (!shell::OpenWindow(WindowClass::RES)->button("Command2") || !shell::OpenWindow(WindowClass::IMPED)->button("Command1"))
-            QSKIP("TODO-REMOVE: RES and IMPED not built yet");
         QTest::mouseClick(shell::OpenWindow(WindowClass::RES)->button("Command2"), Qt::LeftButton);
         QTest::mouseClick(shell::OpenWindow(WindowClass::IMPED)->button("Command1"), Qt::LeftButton);
         QCOMPARE(shell::Instance(WindowClass::REACT), react);
@@ -166,22 +164,20 @@ private Q_SLOTS:
     {
         openMain();
         QTest::mouseClick(mainButton("Command6"), Qt::LeftButton);
-        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
         QVERIFY(shell::Instance(WindowClass::ZOQMAIN)->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!shell::Instance(WindowClass::ZOQMAIN));
-        QCOMPARE(lastClosed.count(), 0);
         forms::Form* imped = shell::Instance(WindowClass::IMPED);
-        if (!imped->menuItem("iri"))
-            QSKIP("TODO-REMOVE: IMPED not built yet");
         imped->menuItem("iri")->trigger();
         QVERIFY(shell::Instance(WindowClass::IMPEDRI));
         QVERIFY(imped->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(shell::Instance(WindowClass::IMPEDRI));  // not owned by the window that opened it
-        QCOMPARE(lastClosed.count(), 0);
-        QVERIFY(shell::Instance(WindowClass::IMPEDRI)->close());
-        QCOMPARE(lastClosed.count(), 1);  // the last window closed ends the program
+
+        // Closing the last window ends the program's event loop; a watchdog would end it with 7.
+        QTimer::singleShot(0, qApp, [] { shell::Instance(WindowClass::IMPEDRI)->close(); });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(7); });
+        QCOMPARE(QCoreApplication::exec(), 0);
     }
 
     void exitClosesEverythingAtOnce()

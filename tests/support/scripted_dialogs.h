@@ -3,6 +3,10 @@
 // test reads like a user's session: what was asked, what was typed, what was shown.
 
 #include "common/dialogs.h"
+#include "forms/form.h"
+#include "shell/window_registry.h"
+
+#include <QAction>
 
 #include <QStringList>
 
@@ -44,3 +48,12 @@ public:
 private:
     std::deque<QString> m_answers;
 };
+
+// Runs a menu command of a window with scripted answers; gives everything it showed.
+inline QStringList transcriptOf(shell::WindowClass window, const QString& item, const QStringList& answers)
+{
+    ScriptedDialogs dialogs;
+    dialogs.answer(answers);
+    shell::OpenWindow(window)->menuItem(item.toUtf8().constData())->trigger();
+    return dialogs.transcript;
+}

@@ -1,0 +1,147 @@
+#include "support/scripted_dialogs.h"
+#include "support/window_test.h"
+
+#include "common/numbers.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+using shell::WindowClass;
+
+class TestResonantFrequency : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { closeAllWindows(); }
+
+    void calculate_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("shown");
+        const QString farads = QStringLiteral("? VALUE OF CAP IN FARADS | ZOQ");
+        const QString henrys = QStringLiteral("? VALUE OF INDUCTOR IN HENRYS | ZOQ");
+        const QString hz = QStringLiteral(" | 64 | RESONANT FREQUENCY-hz");
+        const QString refused = QStringLiteral(" | 48 | RESONANT FREQUENCY-hz");
+        const QString oneOverTwoPi = common::NumberToText(1 / (2 * 3.14159265));
+        const QString twiceThat = common::NumberToText(2 / (2 * 3.14159265));
+
+        QTest::newRow("1 F with 1 H resonates at 1 over 2 pi") << QStringList{"1", "1"}
+                                                               << QStringList{farads, henrys, "! " + oneOverTwoPi + hz};
+        QTest::newRow("0.25 F with 1 H: the root is 0.5, so twice that")
+            << QStringList{"0.25", "1"} << QStringList{farads, henrys, "! " + twiceThat + hz};
+        QTest::newRow("1 F with 0.25 H: the same, the product does not care")
+            << QStringList{"1", "0.25"} << QStringList{farads, henrys, "! " + twiceThat + hz};
+        QTest::newRow("both negative: the product is positive")
+            << QStringList{"-0.25", "-1"} << QStringList{farads, henrys, "! " + twiceThat + hz};
+        QTest::newRow("100 nF with 10 mH is about 5 kHz")
+            << QStringList{"1E-7", "1E-2"}
+            << QStringList{farads, henrys, "! 5032.92121619965" + hz};
+
+        QTest::newRow("cancel on the capacitance ends it before the inductance")
+            << QStringList{""} << QStringList{farads};
+        QTest::newRow("cancel on the inductance shows nothing") << QStringList{"1", ""} << QStringList{farads, henrys};
+        QTest::newRow("blanks are not empty: refused")
+            << QStringList{"1", " "}
+            << QStringList{farads, henrys,
+                           "! \" \" is not a number. The inductance must be a number, such as 4.7, 4k7 or 4.7E+3."
+                               + refused};
+        QTest::newRow("a bad capacitance is met after both dialogs")
+            << QStringList{"cap", "1"}
+            << QStringList{farads, henrys,
+                           "! \"cap\" is not a number. The capacitance must be a number, such as 4.7, 4k7 or 4.7E+3."
+                               + refused};
+        QTest::newRow("values of opposite sign have no root")
+            << QStringList{"-1", "1"}
+            << QStringList{farads, henrys,
+                           "! The capacitance and the inductance must have the same sign: a negative product has no "
+                           "square root."
+                               + refused};
+        QTest::newRow("zero capacitance leaves no divisor")
+            << QStringList{"0", "1"}
+            << QStringList{farads, henrys, "! The capacitance and the inductance must not be zero." + refused};
+        QTest::newRow("zero with a negative value is still zero, not a sign fault")
+            << QStringList{"-1", "0"}
+            << QStringList{farads, henrys, "! The capacitance and the inductance must not be zero." + refused};
+        QTest::newRow("a product beyond range is refused")
+            << QStringList{"1E200", "1E200"}
+            << QStringList{farads, henrys,
+                           "! The result is beyond the range of numbers this program can work with (about 1E+308)."
+                               + refused};
+    }
+
+    void calculate()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, shown);
+        ScriptedDialogs dialogs;
+        dialogs.answer(answers);
+        shell::OpenWindow(WindowClass::RES)->menuItem("CRES")->trigger();
+        QCOMPARE(dialogs.transcript, shown);
+    }
+
+    void oneClickOnCalculateStartsTheCommand()
+    {
+        forms::Form* w = shell::OpenWindow(WindowClass::RES);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QAction* calculate = w->menuItem("CRES");
+        QCOMPARE(w->menuBar()->actions(), QList<QAction*>{calculate});
+        QVERIFY(!calculate->menu());  // nothing drops down
+        QCOMPARE(calculate->text(), QStringLiteral("Calculate"));
+        QCOMPARE(calculate->property("index").toInt(), 2);
+
+        ScriptedDialogs dialogs;
+        dialogs.answer({"1", "1"});
+        QTest::mouseClick(w->menuBar(), Qt::LeftButton, {}, w->menuBar()->actionGeometry(calculate).center());
+        QCOMPARE(dialogs.prompts(), 2);
+        QCOMPARE(dialogs.messages().size(), 1);
+    }
+
+    void layoutAndReactanceButton()
+    {
+        forms::Form* w = shell::OpenWindow(WindowClass::RES);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(w->windowTitle(), QStringLiteral("RESONANT FREQUENCY"));
+        QCOMPARE(w->clientArea()->size(), QSize(375, 301));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+
+        QPushButton* reactance = w->button("Command2");
+        QVERIFY(reactance);
+        QCOMPARE(reactance->text(), QStringLiteral("Reactance"));
+        QCOMPARE(reactance->geometry(), QRect(24, 176, 97, 25));
+        QCOMPARE(reactance->palette().color(QPalette::Button), w->palette().color(QPalette::Base));
+        QCOMPARE(reactance->font(), w->font());
+        QVERIFY(!reactance->isDefault() && !reactance->autoDefault());
+        QCOMPARE(QApplication::focusWidget(), reactance);  // the only control has the focus
+        saveShot(*w, QStringLiteral("RES"));
+    }
+
+    void reactanceOpensTheReactanceWindowAndBothStayOpen()
+    {
+        forms::Form* res = shell::OpenWindow(WindowClass::RES);
+        QTest::mouseClick(res->button("Command2"), Qt::LeftButton);
+        forms::Form* react = shell::Instance(WindowClass::REACT);
+        QVERIFY(react);
+        QVERIFY(QTest::qWaitForWindowActive(react));
+        QVERIFY(res->isVisible());
+
+        // Neither window owns the other: each closes on its own.
+        QVERIFY(res->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!shell::Instance(WindowClass::RES));
+        QCOMPARE(shell::Instance(WindowClass::REACT), react);
+        QVERIFY(react->isVisible());
+
+        res = shell::OpenWindow(WindowClass::RES);
+        QVERIFY(react->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!shell::Instance(WindowClass::REACT));
+        QCOMPARE(shell::Instance(WindowClass::RES), res);
+        QVERIFY(res->isVisible());
+    }
+};
+
+QTEST_MAIN(TestResonantFrequency)
+#include "test_resonant_frequency.moc"

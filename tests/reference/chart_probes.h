@@ -1,0 +1,94 @@
+#pragma once
+// Pixel probes for rendered charts, at a pixel ratio of 1 unless a test says otherwise.
+
+#include "reference/chart.h"
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+namespace probes {
+
+inline QRgb Rgb(reference::Colour colour)
+{
+    return qRgb(int(colour & 0xFFu), int((colour >> 8) & 0xFFu), int((colour >> 16) & 0xFFu));
+}
+
+inline bool IsInk(QRgb pixel)
+{
+    return (pixel & 0xFFFFFFu) != 0xFFFFFFu;
+}
+
+// The bounding box of every non-white pixel inside `area`; empty when there is none.
+inline QRect InkBounds(const QImage& image, QRect area)
+{
+    area &= image.rect();
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (IsInk(image.pixel(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// The bounding box of the pixels of one colour inside `area`.
+inline QRect ColourBounds(const QImage& image, QRect area, QRgb colour)
+{
+    area &= image.rect();
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFFu) == (colour & 0xFFFFFFu))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+inline QRect Cells(int x0, int x1, int y0, int y1)
+{
+    return QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+inline int CountColour(const QImage& image, QRect area, QRgb colour)
+{
+    area &= image.rect();
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFFu) == (colour & 0xFFFFFFu))
+                ++count;
+        }
+    }
+    return count;
+}
+
+inline bool AllColour(const QImage& image, QRect area, QRgb colour)
+{
+    return CountColour(image, area, colour) == area.width() * area.height();
+}
+
+// The first non-white pixel outside `shown`, if any.
+inline std::optional<QPoint> InkOutside(const QImage& image, QRect shown)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!shown.contains(x, y) && IsInk(image.pixel(x, y)))
+                return QPoint(x, y);
+        }
+    }
+    return std::nullopt;
+}
+
+inline QString Describe(QRect r)
+{
+    if (r.isEmpty())
+        return QStringLiteral("nothing");
+    return QStringLiteral("x %1-%2, y %3-%4").arg(r.left()).arg(r.right()).arg(r.top()).arg(r.bottom());
+}
+
+}  // namespace probes
