@@ -130,7 +130,10 @@ Form::Form(const WindowLayout& layout, QWidget* parent)
     if (!layout.menu.empty()) {
         m_menuBar = new QMenuBar(this);
         m_menuBar->setNativeMenuBar(false);
-        m_menuBar->setFont(QApplication::font());  // menus take the system's menu font, not the window's
+        // Menus take the system's menu font, not the window's: every property set, so none is inherited.
+        QFont menuFont = QApplication::font(m_menuBar);
+        menuFont.setResolveMask(QFont::AllPropertiesResolved);
+        m_menuBar->setFont(menuFont);
         column->setMenuBar(m_menuBar);
         buildMenu();
     }
