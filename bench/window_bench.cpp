@@ -108,8 +108,10 @@ int main(int argc, char* argv[])
     shell::OpenWindow(shell::WindowClass::ZOQMAIN);
     frames.waitFor(QStringLiteral("ZOQMAIN"));
     std::printf("first-frame-ms %.2f\n", msSinceLaunch());
-    if (argc > 1 && QByteArray(argv[1]) == "startup")
+    if (argc > 1 && QByteArray(argv[1]) == "startup") {
+        std::printf("peak-rss-kib %ld\n", peakResidentKiB());
         return 0;
+    }
 
     for (const Opening& o : kOpenings) {
         forms::Form* from = shell::Instance(o.from);
