@@ -19,17 +19,24 @@ launch() { ZOQ_BENCH_T0=$(date +%s%N) "$bench" "$@"; }
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 
 launch bare >/dev/null; launch startup >/dev/null  # warm the file cache
-bare_ms=(); zoq_ms=()
+bare_ms=(); text_ms=(); zoq_ms=()
 for _ in $(seq "$runs"); do
   bare_ms+=("$(launch bare | awk '/first-frame-ms/ {print $2}')")
+  text_ms+=("$(launch bare-text | awk '/first-frame-ms/ {print $2}')")
   zoq_ms+=("$(launch startup | awk '/first-frame-ms/ {print $2}')")
 done
 bare=$(printf '%s\n' "${bare_ms[@]}" | median)
+text=$(printf '%s\n' "${text_ms[@]}" | median)
 zoq=$(printf '%s\n' "${zoq_ms[@]}" | median)
-echo "first frame, median of $runs: bare Qt window ${bare} ms, ZOQ ${zoq} ms, ratio $(awk -v a="$zoq" -v b="$bare" 'BEGIN {printf "%.2f", a/b}')"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a/b}'; }
+echo "first frame, median of $runs: bare Qt window ${bare} ms, with one label ${text} ms, ZOQ ${zoq} ms"
+echo "ratio to the bare window $(ratio "$zoq" "$bare"), to the window with a label $(ratio "$zoq" "$text")"
 
 bare_rss=$(launch bare | awk '/peak-rss-kib/ {print $2}')
+text_rss=$(launch bare-text | awk '/peak-rss-kib/ {print $2}')
+start_rss=$(launch startup | awk '/peak-rss-kib/ {print $2}')
 full=$(launch all)
 echo "$full" | awk '/open-ms/ {printf "open %-8s %6.2f ms\n", $2, $3}'
 zoq_rss=$(echo "$full" | awk '/peak-rss-kib/ {print $2}')
-echo "peak resident memory: bare Qt window ${bare_rss} KiB, ZOQ with every window open ${zoq_rss} KiB, ratio $(awk -v a="$zoq_rss" -v b="$bare_rss" 'BEGIN {printf "%.2f", a/b}')"
+echo "peak resident memory: bare Qt window ${bare_rss} KiB, with one label ${text_rss} KiB"
+echo "ZOQ at start ${start_rss} KiB (ratio $(ratio "$start_rss" "$bare_rss")), with every window open ${zoq_rss} KiB (ratio $(ratio "$zoq_rss" "$bare_rss"))"

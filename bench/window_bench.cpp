@@ -1,5 +1,6 @@
 // Start-up and window timings under a real X server. Modes:
 //   window_bench bare    a bare Qt window of the main window's size: time to its first frame
+//   window_bench bare-text  the same with one label: what any window with text pays for fonts
 //   window_bench zoq     ZOQ's main window: time to its first frame, then each other window's time
 //                        from its button to its first frame, then the peak resident memory
 // The launch time comes from ZOQ_BENCH_T0 (nanoseconds, CLOCK_REALTIME) set just before exec.
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 
 #include <chrono>
@@ -88,7 +90,8 @@ const Opening kOpenings[] = {
 
 int main(int argc, char* argv[])
 {
-    const bool bare = argc > 1 && QByteArray(argv[1]) == "bare";
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    const bool bare = mode == "bare" || mode == "bare-text";
     QApplication app(argc, argv);
     FirstFrame frames;
     app.installEventFilter(&frames);
@@ -98,6 +101,10 @@ int main(int argc, char* argv[])
         window.setObjectName(QStringLiteral("bare"));
         window.setWindowTitle(QStringLiteral("bare"));
         window.setGeometry(25, 61, 478, 380);
+        if (mode == "bare-text") {  // the same with one line of text: the font machinery's own cost
+            auto* label = new QLabel(QStringLiteral("Basic Quorbel"), &window);
+            label->move(16, 16);
+        }
         window.show();
         frames.waitFor(QStringLiteral("bare"));
         std::printf("first-frame-ms %.2f\npeak-rss-kib %ld\n", msSinceLaunch(), peakResidentKiB());

@@ -358,13 +358,27 @@ QImage RenderChart(const Chart& chart, double devicePixelRatio)
     return image;
 }
 
+namespace {
+
+// A chart drawn without antialiasing has a handful of colours: kept as one byte a pixel, exactly,
+// it takes a quarter of the memory while its window is open. Smooth HiDPI drawings stay as drawn.
+QImage Kept(const QImage& drawn)
+{
+    if (drawn.devicePixelRatio() != 1.0)
+        return drawn;
+    QImage indexed = drawn.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    return indexed.colorCount() < 256 ? indexed : drawn;
+}
+
+}  // namespace
+
 const QImage& CachedChart(const Chart& chart, double devicePixelRatio)
 {
     static std::map<std::pair<const Chart*, double>, QImage> rendered;
     const auto key = std::make_pair(&chart, SaneRatio(devicePixelRatio));
     auto found = rendered.find(key);
     if (found == rendered.end())
-        found = rendered.emplace(key, RenderChart(chart, key.second)).first;
+        found = rendered.emplace(key, Kept(RenderChart(chart, key.second))).first;
     return found->second;
 }
 

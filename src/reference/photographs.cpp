@@ -786,58 +786,47 @@ void Hair(QPainter& p)
 }
 
 // A Gaussian blur, channel by channel: the softness of a small lens, so that no edge is sharper
-// than a photograph's would be.
+// than a photograph's would be. Weights in 1/4096ths, taps too faint to change a level left out:
+// the main window draws this before its first frame, so it must cost next to nothing.
 void SoftFocus(QImage& image, double sigma)
 {
     const int width = image.width();
     const int height = image.height();
-    const int reach = std::max(1, static_cast<int>(std::ceil(sigma * 3)));
-    std::vector<double> kernel(2 * reach + 1);
-    double total = 0;
-    for (int i = -reach; i <= reach; ++i)
-        total += kernel[i + reach] = std::exp(-(i * i) / (2 * sigma * sigma));
-    for (double& k : kernel)
-        k /= total;
+    std::vector<int> kernel;
+    for (int i = 0;; ++i) {
+        const double w = std::exp(-(i * i) / (2 * sigma * sigma));
+        if (i > 0 && w < 1e-3)
+            break;
+        kernel.push_back(static_cast<int>(std::lround(w * 4096)));
+    }
+    const int reach = static_cast<int>(kernel.size()) - 1;
+    int total = kernel[0];
+    for (int i = 1; i <= reach; ++i)
+        total += 2 * kernel[std::size_t(i)];
 
-    using Plane = std::vector<double>;
-    auto pass = [&](const Plane& in, bool horizontal) {
-        Plane out(in.size());
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                double sum = 0;
-                for (int i = -reach; i <= reach; ++i) {
-                    const int sx = horizontal ? std::clamp(x + i, 0, width - 1) : x;
-                    const int sy = horizontal ? y : std::clamp(y + i, 0, height - 1);
-                    sum += kernel[i + reach] * in[static_cast<std::size_t>(sy) * width + sx];
-                }
-                out[static_cast<std::size_t>(y) * width + x] = sum;
+    // One pass along rows (step 1) or columns (step = width) of the pixels, in place.
+    std::vector<QRgb> line(std::size_t(std::max(width, height)));
+    auto pass = [&](QRgb* first, int count, int step) {
+        for (int i = 0; i < count; ++i)
+            line[std::size_t(i)] = first[std::ptrdiff_t(i) * step];
+        for (int i = 0; i < count; ++i) {
+            int r = 0, g = 0, b = 0;
+            for (int k = -reach; k <= reach; ++k) {
+                const QRgb c = line[std::size_t(std::clamp(i + k, 0, count - 1))];
+                const int w = kernel[std::size_t(std::abs(k))];
+                r += w * qRed(c);
+                g += w * qGreen(c);
+                b += w * qBlue(c);
             }
+            first[std::ptrdiff_t(i) * step] = qRgb((r + total / 2) / total, (g + total / 2) / total, (b + total / 2) / total);
         }
-        return out;
     };
-
-    Plane planes[3];
-    for (Plane& plane : planes)
-        plane.resize(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const std::size_t at = static_cast<std::size_t>(y) * width + x;
-            planes[0][at] = qRed(line[x]);
-            planes[1][at] = qGreen(line[x]);
-            planes[2][at] = qBlue(line[x]);
-        }
-    }
-    for (Plane& plane : planes)
-        plane = pass(pass(plane, true), false);
-    auto channel = [](double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); };
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const std::size_t at = static_cast<std::size_t>(y) * width + x;
-            line[x] = qRgb(channel(planes[0][at]), channel(planes[1][at]), channel(planes[2][at]));
-        }
-    }
+    auto* pixels = reinterpret_cast<QRgb*>(image.bits());
+    const int stride = static_cast<int>(image.bytesPerLine() / 4);
+    for (int y = 0; y < height; ++y)
+        pass(pixels + std::ptrdiff_t(y) * stride, width, 1);
+    for (int x = 0; x < width; ++x)
+        pass(pixels + x, height, stride);
 }
 
 void PaintInstrument(QImage& image, double ratio)

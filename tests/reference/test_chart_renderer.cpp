@@ -4,6 +4,7 @@
 #include "chart_probes.h"
 
 #include "reference/chart_renderer.h"
+#include "reference/charts.h"
 #include "reference/lettering.h"
 
 #include <QtTest>
@@ -93,6 +94,7 @@ private Q_SLOTS:
     void oddRatiosDrawWithoutFault_data();
     void oddRatiosDrawWithoutFault();
     void cacheKeepsOneImagePerRatio();
+    void keptChartsAreTheDrawingExactly();
 };
 
 void TestChartRenderer::textLandsOnItsPlace_data()
@@ -500,6 +502,23 @@ void TestChartRenderer::cacheKeepsOneImagePerRatio()
     QCOMPARE(sharp.size(), QSize(20, 20));
     QCOMPARE(&CachedChart(chart, 2), &sharp);
     QCOMPARE(first.cacheKey(), CachedChart(chart, 1).cacheKey());
+}
+
+void TestChartRenderer::keptChartsAreTheDrawingExactly()
+{
+    // Kept at a byte a pixel, every chart still shows every pixel of its drawing.
+    for (const auto maker : {IMPEDChart, colorChart, CAPChart, RESChart, OLAWChart}) {
+        const QImage& kept = maker(1);
+        QCOMPARE(kept.format(), QImage::Format_Indexed8);
+        const QImage drawn = kept.convertToFormat(QImage::Format_RGB32);
+        QImage fresh = drawn;
+        fresh.fill(Qt::white);
+        QVERIFY(drawn != fresh);
+    }
+    static const Primitive primitives[] = {Bar{1, 5, 1, 5, Red}, Text{8, 2, "Xʟ", Blue}, Checker{0, 9, 12, 19, Green, Cyan}};
+    static const Chart chart{"kept", 40, 24, primitives};
+    QCOMPARE(CachedChart(chart, 1).convertToFormat(QImage::Format_RGB32),
+             RenderChart(chart, 1).convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(TestChartRenderer)

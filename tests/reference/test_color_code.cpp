@@ -352,7 +352,7 @@ void TestColorCode::windowIsItsChartAndNothingElse()
     QVERIFY(w->clientArea()->findChildren<QWidget*>().isEmpty());
 
     const QImage client = grabClient(*w);
-    const QImage& chart = ColorChart();
+    const QImage chart = ColorChart().convertToFormat(client.format());
     QCOMPARE(client.copy(chart.rect()), chart);
 }
 
@@ -387,7 +387,7 @@ void TestColorCode::backgroundStripsTakeTheWindowColour()
     }
     QCOMPARE(client.pixel(0, 0), White);
     QCOMPARE(client.pixel(479, 383), White);
-    QCOMPARE(client.copy(0, 0, 480, 384), ColorChart());
+    QCOMPARE(client.copy(0, 0, 480, 384), ColorChart().convertToFormat(client.format()));
 }
 
 void TestColorCode::clicksAndReopeningChangeNothing()
