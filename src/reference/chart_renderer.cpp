@@ -366,8 +366,28 @@ QImage Kept(const QImage& drawn)
 {
     if (drawn.devicePixelRatio() != 1.0)
         return drawn;
-    QImage indexed = drawn.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
-    return indexed.colorCount() < 256 ? indexed : drawn;
+    QImage indexed(drawn.size(), QImage::Format_Indexed8);
+    QList<QRgb> colours;
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        uchar* to = indexed.scanLine(y);
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (x > 0 && from[x] == from[x - 1]) {  // runs of white and of wire are the rule
+                to[x] = to[x - 1];
+                continue;
+            }
+            qsizetype index = colours.indexOf(from[x]);  // a few colours: a short look-up
+            if (index < 0) {
+                if (colours.size() == 256)
+                    return drawn;
+                index = colours.size();
+                colours.append(from[x]);
+            }
+            to[x] = uchar(index);
+        }
+    }
+    indexed.setColorTable(colours);
+    return indexed;
 }
 
 }  // namespace

@@ -61,8 +61,9 @@ RunInk MeasureRun(const QString& run)
         painter.drawText(Margin, Baseline, run);
     }
     for (int y = 0; y < scratch.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
         for (int x = 0; x < scratch.width(); ++x) {
-            if (scratch.pixel(x, y) == 0xFFFFFFFFu)
+            if (line[x] == 0xFFFFFFFFu)
                 continue;
             const int px = x - Margin;
             const int py = y - Baseline;
