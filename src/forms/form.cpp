@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -140,14 +141,20 @@ Form::Form(const WindowLayout& layout, QWidget* parent)
     buildControls();
 
     const QRect client = pixelRect(layout.client);
-    if (layout.frame == Frame::FixedSingle) {
+    if (layout.frame == Frame::FixedSingle && !layout.maximizeBox) {
         m_client->setFixedSize(client.size());
         column->setSizeConstraint(QLayout::SetFixedSize);
+    } else if (layout.frame == Frame::FixedSingle) {
+        // A fixed frame with a maximize box: the window can be maximised, but a drag of its
+        // border springs back to the stored size.
+        m_client->setMinimumSize(client.size());
+        m_keepsStoredSize = true;
     } else {
         m_client->setMinimumSize(1, 1);
     }
     const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
     setGeometry(client.left(), client.top() - menuHeight, client.width(), client.height() + menuHeight);
+    m_storedSize = size();
 }
 
 Form::~Form() = default;
@@ -307,6 +314,14 @@ bool Form::event(QEvent* event)
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate && m_onActivate)
         m_onActivate();
+    if (event->type() == QEvent::Resize && m_keepsStoredSize) {
+        // Checked once the window system has settled, as a maximise reports its size and its
+        // state in either order.
+        QTimer::singleShot(0, this, [this] {
+            if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && size() != m_storedSize)
+                resize(m_storedSize);
+        });
+    }
     return handled;
 }
 

@@ -55,6 +55,8 @@ private:
     QWidget* m_client = nullptr;
     QMenuBar* m_menuBar = nullptr;
     std::function<void()> m_onActivate;
+    bool m_keepsStoredSize = false;
+    QSize m_storedSize;
 };
 
 }  // namespace forms

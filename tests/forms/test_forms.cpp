@@ -107,7 +107,6 @@ private Q_SLOTS:
         QCOMPARE(w.clientArea()->size(), QSize(400, 240));
         QCOMPARE(w.clientArea()->mapToGlobal(QPoint(0, 0)), QPoint(100, 100));
         QVERIFY(w.menuBar()->geometry().bottom() < w.clientArea()->geometry().top());
-        QCOMPARE(w.minimumSize(), w.maximumSize());
         QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
@@ -118,6 +117,22 @@ private Q_SLOTS:
         QVERIFY(sizable.minimumSize() != sizable.maximumSize());
         sizable.resize(300, 300);
         QCOMPARE(sizable.clientArea()->size(), QSize(300, 300));
+    }
+
+    void fixedFrameWithMaximizeBoxMaximisesButSpringsBack()
+    {
+        Form w(kLayout);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QSize stored = w.size();
+        w.resize(stored + QSize(50, 40));  // a drag of the border
+        QTRY_COMPARE(w.size(), stored);
+        w.showMaximized();
+        QTRY_VERIFY(w.clientArea()->width() > 400);
+        QTest::qWait(20);
+        QVERIFY(w.isMaximized());
+        w.showNormal();
+        QTRY_COMPARE(w.clientArea()->size(), QSize(400, 240));
     }
 
     void controlsStandWhereTheLayoutPutsThem()
