@@ -13,11 +13,13 @@ QString capitalised(const QString& text)
     return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1);
 }
 
-// Long answers are shortened in the message; the start is what users recognise.
+// Long answers are shortened in the message; the start is what users recognise. The cut never
+// falls inside a character written as two UTF-16 units, such as an emoji.
 QString quoted(const QString& typed)
 {
     constexpr int shown = 24;
-    const QString text = typed.size() > shown ? typed.left(shown) + QStringLiteral("...") : typed;
+    const qsizetype cut = typed.size() > shown && typed[shown - 1].isHighSurrogate() ? shown - 1 : shown;
+    const QString text = typed.size() > shown ? typed.left(cut) + QStringLiteral("...") : typed;
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 

@@ -83,13 +83,14 @@ QString Capitalised(const QString& text)
 
 // The highest entry number a count gives: entries run from 1 while not above the count, so a
 // fractional count gives its whole part and one below 1 gives none. Every loop reads the count
-// afresh as it starts. A count that is no number, or above the lists' size, is refused.
+// afresh as it starts. A count that is no number, or that would ask for an entry past the lists'
+// size, is refused; 100.5 still gives entries 1 to 100.
 int LastEntry(const QString& count, const TotalCommand& command)
 {
     const std::optional<double> n = common::TextToNumber(count);
     if (!n)
         throw common::NotANumber(count, CountWhat(command));
-    if (*n > MaxComponents) {
+    if (*n >= MaxComponents + 1) {
         throw common::Refusal{
             QStringLiteral("%1 must be at most %2.").arg(Capitalised(CountWhat(command))).arg(MaxComponents),
             QStringLiteral("more than %1").arg(MaxComponents)};

@@ -21,7 +21,8 @@ constexpr Question kFrequency{"FREQUENCY IN HERTZ", nullptr, "the frequency"};
 
 // XC = 1 / ((2 pi f) C), ohms. A zero capacitance or frequency leaves no divisor. When both are
 // non-zero but their product is too small for a double, 1 / 0 gives an infinite reactance,
-// which is refused as beyond range: that is what it is.
+// which is refused as beyond range: that is what it is. A product too large for a double would
+// come out as 0 ohms; it is refused too rather than shown as a wrong reactance.
 double CapacitiveReactance(std::span<const double> a)
 {
     const double capacitance = a[0];
@@ -30,7 +31,7 @@ double CapacitiveReactance(std::span<const double> a)
         throw common::MustNotBeZero(QStringLiteral("the capacitance"));
     if (frequency == 0)
         throw common::MustNotBeZero(QStringLiteral("the frequency"));
-    return common::Finite(1 / ((common::TwoPi * frequency) * capacitance));
+    return common::Finite(1 / common::Finite((common::TwoPi * frequency) * capacitance));
 }
 
 // XL = (2 pi f) L, ohms, with the finer 2 pi this command has always used.

@@ -40,7 +40,7 @@ constexpr Primitive RESPrimitives[] = {
     Bar{61, 165, 120, 121},
     Text{71, 125, "2"},
     Text{79, 125, "π"},
-    Radical{94, 151, 125, 139, 110, Weight::Heavy},
+    Radical{94, 151, 125, 139, 112, Weight::Heavy},
     Text{121, 129, "L"},
     Text{132, 129, "C"},
 

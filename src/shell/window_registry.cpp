@@ -55,6 +55,13 @@ std::array<QPointer<forms::Form>, std::size(kRegistry)>& instances()
     return open;
 }
 
+// A window closed by its close box is hidden at once and deleted when the event loop next runs;
+// from the close on, its class is closed, and an opening must not bring back the doomed window.
+bool isOpen(const QPointer<forms::Form>& slot)
+{
+    return slot && !slot->isHidden();
+}
+
 }  // namespace
 
 std::span<const WindowClassEntry> WindowRegistry()
@@ -64,13 +71,14 @@ std::span<const WindowClassEntry> WindowRegistry()
 
 forms::Form* Instance(WindowClass windowClass)
 {
-    return instances()[std::size_t(windowClass)].data();
+    const QPointer<forms::Form>& slot = instances()[std::size_t(windowClass)];
+    return isOpen(slot) ? slot.data() : nullptr;
 }
 
 forms::Form* OpenWindow(WindowClass windowClass)
 {
     QPointer<forms::Form>& slot = instances()[std::size_t(windowClass)];
-    const bool created = !slot;
+    const bool created = !isOpen(slot);
     if (created)
         slot = kRegistry[std::size_t(windowClass)].create();
     forms::Form* window = slot.data();

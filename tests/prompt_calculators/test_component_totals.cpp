@@ -119,6 +119,8 @@ private Q_SLOTS:
                session(kResistSeries, 0, notANumber("abc", "the number of resistances in series")));
         addRow("a count of 101 is refused before any entry", kIndParallel, {"101"},
                session(kIndParallel, 0, refused("The number of inductors in parallel must be at most 100.")));
+        addRow("a count that would ask for entry 101 is refused", kResistSeries, {"101.0"},
+               session(kResistSeries, 0, refused("The number of resistances in series must be at most 100.")));
         addRow("a count beyond range is too many", kCapSeries, {"1E400"},
                session(kCapSeries, 0, refused("The number of capacitors in series must be at most 100.")));
         addRow("an entry that is not a number is named by its number", kResistSeries, {"3", "100", "220", "4x"},
@@ -167,16 +169,20 @@ private Q_SLOTS:
     void aHundredComponents_data()
     {
         QTest::addColumn<const Command*>("command");
-        QTest::newRow("resistors in series") << &kResistSeries;
-        QTest::newRow("capacitors in parallel") << &kCapParallel;
+        QTest::addColumn<QString>("count");
+        QTest::newRow("resistors in series") << &kResistSeries << "100";
+        QTest::newRow("capacitors in parallel") << &kCapParallel << "100";
+        // Entries run while not above the count, so 100.5 stops at 100 and never asks for 101.
+        QTest::newRow("a count of 100.5 fits the hundred positions") << &kIndSeries << "100.5";
     }
 
     void aHundredComponents()
     {
         QFETCH(const Command*, command);
+        QFETCH(QString, count);
         const Command& c = *command;
         ScriptedDialogs dialogs;
-        QStringList answers{"100"};
+        QStringList answers{count};
         for (int i = 1; i <= 100; ++i)
             answers << QString::number(i);
         dialogs.answer(answers);

@@ -74,8 +74,19 @@ private Q_SLOTS:
         QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(w->menuItem("cp2")->text(), QStringLiteral("Calculate"));
         QCOMPARE(w->menuItem("cp2")->menu()->actions(), (QList<QAction*>{w->menuItem("BPF"), w->menuItem("VR")}));
+        QCOMPARE(w->menuItem("BPF")->text(), QStringLiteral("Basic Power Formula"));
         QCOMPARE(w->menuItem("VR")->text(), QStringLiteral("Voltage/Resistance Method"));
+        QCOMPARE(w->menuItem("cp2")->property("index").toInt(), 2);
         QCOMPARE(w->menuItem("BPF")->property("index").toInt(), 4);
+        QCOMPARE(w->menuItem("VR")->property("index").toInt(), 4);
+    }
+
+    void nothingTakesTheFocus()
+    {
+        forms::Form* w = shell::OpenWindow(WindowClass::Pow);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(!focus || !w->clientArea()->isAncestorOf(focus));
     }
 
     void labelsWrapAndStack()

@@ -73,6 +73,8 @@ private Q_SLOTS:
             << QStringList{farads, hertz, "! The frequency must not be zero." + xcRefused};
         QTest::newRow("a divisor too small for a double is beyond range")
             << "cr" << QStringList{"1E-200", "1E-200"} << QStringList{farads, hertz, beyond + xcRefused};
+        QTest::newRow("a divisor too large for a double is refused, not shown as 0 ohms")
+            << "cr" << QStringList{"1E-10", "1E+308"} << QStringList{farads, hertz, beyond + xcRefused};
         QTest::newRow("an inductive reactance beyond range")
             << "ir" << QStringList{"1E200", "1E200"} << QStringList{henrys, hertz, beyond + xlRefused};
     }

@@ -2,13 +2,16 @@
 // extent and meets its wire, colours in 0x00BBGGRR, and HiDPI rendering.
 
 #include "chart_probes.h"
+#include "support/window_test.h"
 
 #include "reference/chart_renderer.h"
 #include "reference/charts.h"
 #include "reference/lettering.h"
 
+#include <QPalette>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -95,6 +98,9 @@ private Q_SLOTS:
     void oddRatiosDrawWithoutFault();
     void cacheKeepsOneImagePerRatio();
     void keptChartsAreTheDrawingExactly();
+
+    void windowsShowTheirCharts_data();
+    void windowsShowTheirCharts();
 };
 
 void TestChartRenderer::textLandsOnItsPlace_data()
@@ -519,6 +525,82 @@ void TestChartRenderer::keptChartsAreTheDrawingExactly()
     static const Chart chart{"kept", 40, 24, primitives};
     QCOMPARE(CachedChart(chart, 1).convertToFormat(QImage::Format_RGB32),
              RenderChart(chart, 1).convertToFormat(QImage::Format_RGB32));
+}
+
+using Maker = const QImage& (*)(double);
+Q_DECLARE_METATYPE(Maker)
+Q_DECLARE_METATYPE(shell::WindowClass)
+
+void TestChartRenderer::windowsShowTheirCharts_data()
+{
+    using shell::WindowClass;
+    QTest::addColumn<WindowClass>("window");
+    QTest::addColumn<Maker>("chart");
+    QTest::addColumn<QSize>("client");
+
+    QTest::newRow("OLAW: left 574, top 303") << WindowClass::OLAW << Maker(OLAWChart) << QSize(574, 303);
+    QTest::newRow("resist: left 434, top 339") << WindowClass::resist << Maker(resistChart) << QSize(434, 339);
+    QTest::newRow("CAP: 2 rows below") << WindowClass::CAP << Maker(CAPChart) << QSize(420, 386);
+    QTest::newRow("IND: left 477, top 361") << WindowClass::IND << Maker(INDChart) << QSize(477, 361);
+    QTest::newRow("TC: 2 rows below") << WindowClass::TC << Maker(TCChart) << QSize(449, 386);
+    QTest::newRow("wave: all, background right and below") << WindowClass::wave << Maker(waveChart)
+                                                           << QSize(491, 386);
+    QTest::newRow("REACT: left 359, top 369") << WindowClass::REACT << Maker(REACTChart) << QSize(359, 369);
+    QTest::newRow("RES: 13 rows below") << WindowClass::RES << Maker(RESChart) << QSize(375, 301);
+    QTest::newRow("IMPED: 2 rows below") << WindowClass::IMPED << Maker(IMPEDChart) << QSize(546, 386);
+    QTest::newRow("IMPEDRI: left 383, top 343") << WindowClass::IMPEDRI << Maker(IMPEDRIChart) << QSize(383, 343);
+    QTest::newRow("IMPEDRC: left 382, top 354") << WindowClass::IMPEDRC << Maker(IMPEDRCChart) << QSize(382, 354);
+    QTest::newRow("IMPEDLC: full width, top 348") << WindowClass::IMPEDLC << Maker(IMPEDLCChart)
+                                                  << QSize(384, 348);
+    QTest::newRow("color: 1 column right, 2 rows below") << WindowClass::color << Maker(colorChart)
+                                                         << QSize(481, 386);
+}
+
+// Wherever no control stands, the client area shows the window's own chart unscaled from its
+// top-left corner, and the window colour beyond it; on a tinted window the chart stays white.
+// The controls stand on blank chart, so every stroke of it is seen.
+void TestChartRenderer::windowsShowTheirCharts()
+{
+    QFETCH(shell::WindowClass, window);
+    QFETCH(Maker, chart);
+    QFETCH(QSize, client);
+
+    const QPalette original = QApplication::palette();
+    QPalette tinted = original;
+    tinted.setColor(QPalette::Base, QColor(255, 250, 200));
+    QApplication::setPalette(tinted);
+    forms::Form* w = shell::OpenWindow(window);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QImage shown = grabClient(*w);
+    const QRgb background = w->clientArea()->palette().color(QPalette::Base).rgb();
+    std::vector<QRect> controls;
+    for (const QWidget* control : w->clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        controls.push_back(control->geometry());
+    const QImage picture = chart(1).convertToFormat(QImage::Format_RGB32);
+    closeAllWindows();
+    QApplication::setPalette(original);
+
+    QCOMPARE(shown.size(), client);
+    int compared = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (std::any_of(controls.begin(), controls.end(), [&](const QRect& r) { return r.contains(x, y); })) {
+                // controls stand on blank chart: none hides a stroke of it
+                if (picture.rect().contains(x, y) && IsInk(picture.pixel(x, y)))
+                    QFAIL(qPrintable(QStringLiteral("a control covers the chart's ink at (%1, %2)").arg(x).arg(y)));
+                continue;
+            }
+            const QRgb want = picture.rect().contains(x, y) ? picture.pixel(x, y) : background;
+            if (shown.pixel(x, y) != want)
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) is #%3, not #%4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(shown.pixel(x, y) & 0xFFFFFFu, 6, 16, QLatin1Char('0'))
+                                     .arg(want & 0xFFFFFFu, 6, 16, QLatin1Char('0'))));
+            ++compared;
+        }
+    }
+    QVERIFY(compared > shown.width() * shown.height() / 2);
 }
 
 QTEST_MAIN(TestChartRenderer)

@@ -54,11 +54,18 @@ void TestImpedanceCharts::sizeAndVisiblePart_data()
     QTest::addColumn<Maker>("maker");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QSize>("shown");  // the part of the chart that the window's client area shows
+    QTest::addColumn<QList<QRgb>>("colours");  // every colour drawn, white included
 
-    QTest::newRow("IMPED: left 546, full height") << Maker(reference::IMPEDChart) << QSize(576, 384) << QSize(546, 384);
-    QTest::newRow("IMPEDRI: left 383, top 343") << Maker(reference::IMPEDRIChart) << QSize(384, 384) << QSize(383, 343);
-    QTest::newRow("IMPEDRC: left 382, top 354") << Maker(reference::IMPEDRCChart) << QSize(384, 384) << QSize(382, 354);
-    QTest::newRow("IMPEDLC: full width, top 348") << Maker(reference::IMPEDLCChart) << QSize(384, 384) << QSize(384, 348);
+    const QList<QRgb> plain{Black, White};
+    QTest::newRow("IMPED: left 546, full height; red, blue, green, cyan")
+        << Maker(reference::IMPEDChart) << QSize(576, 384) << QSize(546, 384)
+        << QList<QRgb>{Black, White, qRgb(255, 0, 0), qRgb(0, 0, 255), Green, Cyan};
+    QTest::newRow("IMPEDRI: left 383, top 343") << Maker(reference::IMPEDRIChart) << QSize(384, 384) << QSize(383, 343)
+                                                << plain;
+    QTest::newRow("IMPEDRC: left 382, top 354") << Maker(reference::IMPEDRCChart) << QSize(384, 384) << QSize(382, 354)
+                                                << plain;
+    QTest::newRow("IMPEDLC: full width, top 348") << Maker(reference::IMPEDLCChart) << QSize(384, 384)
+                                                  << QSize(384, 348) << plain;
 }
 
 void TestImpedanceCharts::sizeAndVisiblePart()
@@ -66,11 +73,23 @@ void TestImpedanceCharts::sizeAndVisiblePart()
     QFETCH(Maker, maker);
     QFETCH(QSize, size);
     QFETCH(QSize, shown);
+    QFETCH(QList<QRgb>, colours);
     const QImage& chart = maker(1);
     QCOMPARE(chart.size(), size);
     QCOMPARE(chart.devicePixelRatio(), 1.0);
     const auto outside = InkOutside(chart, QRect(QPoint(0, 0), shown));
     QVERIFY2(!outside, outside ? qPrintable(QStringLiteral("ink at %1, %2").arg(outside->x()).arg(outside->y())) : "");
+
+    QList<QRgb> used;
+    for (int y = 0; y < chart.height(); ++y) {
+        for (int x = 0; x < chart.width(); ++x) {
+            if (!used.contains(chart.pixel(x, y)))
+                used.append(chart.pixel(x, y));
+        }
+    }
+    std::sort(used.begin(), used.end());
+    std::sort(colours.begin(), colours.end());
+    QCOMPARE(used, colours);
 }
 
 void TestImpedanceCharts::hiDpiRendering_data()

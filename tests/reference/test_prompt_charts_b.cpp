@@ -345,6 +345,7 @@ void TestPromptChartsB::drawingsStandAtTheirPlaces_data()
     const Maker res = reference::RESChart;
     extent("RES: fraction bar", res, Span(61, 165, 120, 121), Span(55, 175, 118, 123));
     extent("RES: heavy radical down to its foot", res, Span(94, 112, 125, 139), Span(92, 112, 124, 142));
+    extent("RES: heavy radical's sign under its bar", res, Span(94, 111, 127, 139), Span(92, 118, 127, 142));
     solid("RES: radical's bar over L C", res, Span(112, 151, 125, 126));
     blank("RES: radical's bar ends at x 151", res, Span(152, 160, 125, 126));
     solid("RES: top wire left of the coil", res, Span(257, 276, 121, 122));

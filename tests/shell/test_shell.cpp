@@ -3,6 +3,7 @@
 #include "forms/label.h"
 #include "shell/identity.h"
 #include "forms/picture_area.h"
+#include "reference/photographs.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -39,7 +40,7 @@ private Q_SLOTS:
     {
         forms::Form* main = openMain();
         QCOMPARE(main->clientArea()->size(), QSize(478, 380));
-        QCOMPARE(main->clientArea()->mapToGlobal(QPoint(0, 0)).x(), 25);  // 375 twips
+        QCOMPARE(main->clientArea()->mapToGlobal(QPoint(0, 0)), QPoint(25, 61));  // 375, 915 twips: the menu bar lies above
         QVERIFY(main->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(main->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(main->minimumSize(), main->maximumSize());  // a fixed frame cannot be dragged
@@ -62,6 +63,77 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), name);
         }
+    }
+
+    // Two columns of six, rows 480 twips apart, and "Exit" alone below them; each caption as it
+    // stands, trailing spaces included.
+    void buttonsStandInTwoColumnsOfSix_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("windowColour");  // background 0x80000005, or the platform's button face
+        const struct {
+            const char* button;
+            int left;
+            int top;
+            const char* caption;
+            bool windowColour;
+        } rows[] = {
+            {"Command11", 240, 1920, "Ohm's Law", false},
+            {"Command1", 3720, 1920, "Series/Parallel Resistance ", true},
+            {"Command3", 240, 2400, "Series/Parallel Capacitance ", true},
+            {"Command9", 3720, 2400, "Resistor Color Code", true},
+            {"Command7", 240, 2880, "RC/RL Time Constants", true},
+            {"Command2", 3720, 2880, "Series/Parallel Inductance", true},
+            {"Command6", 240, 3360, "Basic Impedance", true},
+            {"Command4", 3720, 3360, "Inductive/Capacitive Reactance", true},
+            {"Command5", 240, 3840, "Resonant Frequency", true},
+            {"Command12", 3720, 3840, "DC Power", false},
+            {"Command8", 240, 4320, "Wavelength/Single Wire Antennas", true},
+            {"Command10", 3720, 4320, "AC Value Converter", true},
+        };
+        for (const auto& r : rows) {
+            QTest::newRow(r.caption) << QString::fromUtf8(r.button) << QRect(r.left / 15, r.top / 15, 217, 25)
+                                     << QString::fromUtf8(r.caption) << r.windowColour;
+        }
+        QTest::newRow("Exit") << "Command13" << QRect(192, 328, 89, 25) << "Exit" << false;
+    }
+
+    void buttonsStandInTwoColumnsOfSix()
+    {
+        QFETCH(QString, button);
+        QFETCH(QRect, place);
+        QFETCH(QString, caption);
+        QFETCH(bool, windowColour);
+        openMain();
+        QPushButton* b = mainButton(button.toUtf8().constData());
+        QVERIFY(b);
+        QCOMPARE(b->text(), caption);
+        QCOMPARE(b->geometry(), place);
+        QCOMPARE(b->font().family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(b->font().pointSizeF(), 8.25);
+        QVERIFY(b->font().bold() && !b->font().italic());
+        const QColor face = b->palette().color(QPalette::Button);
+        if (windowColour)
+            QCOMPARE(face, QApplication::palette().color(QPalette::Base));
+        else
+            QCOMPARE(face, QApplication::palette(b).color(QPalette::Button));
+    }
+
+    // 201 x 81 pixels: the top 81 rows of the 200 x 85 photograph, and white in the last column.
+    void photographStandsInThePictureArea()
+    {
+        forms::Form* main = openMain();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        const QImage photograph = reference::InstrumentPhotograph(1.0).convertToFormat(QImage::Format_RGB32);
+        const QImage shot = grabClient(*main);
+        const QPoint origin = main->pictureArea("Picture1")->geometry().topLeft();
+        for (const QPoint p : {QPoint(0, 0), QPoint(40, 30), QPoint(150, 20), QPoint(199, 80), QPoint(100, 80)})
+            QCOMPARE(shot.pixel(origin + p), photograph.pixel(p));
+        for (int y = 0; y < 81; ++y)
+            QCOMPARE(shot.pixelColor(origin + QPoint(200, y)), QColor(Qt::white));
+        QCOMPARE(shot.pixelColor(origin + QPoint(100, 81)), QColor(0xE0, 0xE0, 0xE0));  // the window below it
     }
 
     void headingIsRedOnTheWindowsGrey()
@@ -149,6 +221,22 @@ private Q_SLOTS:
         QCOMPARE(second->label("Label2")->text(), QStringLiteral("P=I x E"));
     }
 
+    // Closing destroys the instance at once as far as the program can tell: an opening right
+    // after the close, before the event loop has run, builds a new window that stays.
+    void anOpeningRightAfterTheCloseBuildsAFreshWindow()
+    {
+        forms::Form* first = shell::OpenWindow(WindowClass::Pow);
+        first->label("Label2")->setText(QStringLiteral("changed"));
+        QVERIFY(first->close());
+        QVERIFY(!shell::Instance(WindowClass::Pow));
+        forms::Form* second = shell::OpenWindow(WindowClass::Pow);
+        QCOMPARE(second->label("Label2")->text(), QStringLiteral("P=I x E"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(shell::Instance(WindowClass::Pow), second);
+        QVERIFY(second->isVisible());
+        QCOMPARE(second->label("Label2")->text(), QStringLiteral("P=I x E"));
+    }
+
     void reactanceIsOneWindowFromEveryButton()
     {
         openMain();
@@ -189,6 +277,22 @@ private Q_SLOTS:
         for (const shell::WindowClassEntry& entry : shell::WindowRegistry())
             QVERIFY2(!shell::Instance(entry.windowClass), entry.className);
         QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeWindow());
+    }
+
+    // "Exit" itself ends the event loop, not the closing of the last window that follows from it.
+    void exitEndsTheProgram()
+    {
+        openMain();
+        for (const char* b : {"Command11", "Command9"})
+            QTest::mouseClick(mainButton(b), Qt::LeftButton);
+        QApplication::setQuitOnLastWindowClosed(false);
+        QTimer::singleShot(0, qApp, [this] { QTest::mouseClick(mainButton("Command13"), Qt::LeftButton); });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(7); });
+        const int code = QCoreApplication::exec();
+        QApplication::setQuitOnLastWindowClosed(true);
+        QCOMPARE(code, 0);
+        for (const shell::WindowClassEntry& entry : shell::WindowRegistry())
+            QVERIFY2(!shell::Instance(entry.windowClass), entry.className);
     }
 
     void programIdentity()

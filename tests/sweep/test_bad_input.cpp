@@ -6,13 +6,14 @@
 #include "support/window_test.h"
 
 #include "common/numbers.h"
-#include "forms/label.h"
+#include "common/print_area.h"
 #include "forms/picture_area.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
+#include <QPushButton>
 #include <QtTest>
 
 #include <array>
@@ -32,10 +33,10 @@ struct PromptCommandRow {
     const char* windowName;
     const char* item;
     Shape shape;
-    int questions;  // for a component list: the count and the three entries of a good session
+    int questions; // a component list's good session: its count and three entries
     const char* resultTitle;
-    MessageStyle style;  // of a result; a refusal always has the exclamation icon
-    bool endsOnEmpty;    // an empty first answer, or any empty answer, ends the command silently
+    MessageStyle style; // of a result; a refusal always has the exclamation icon
+    bool endsOnEmpty;   // an empty answer (of a component list: an empty count) ends it silently
 };
 
 constexpr auto kInfo = MessageStyle::Information;
@@ -72,16 +73,16 @@ constexpr int kEntryPosition = 2;
 
 struct FieldRow {
     const char* name;
-    const char* good;  // nullptr: the kind buttons write it
+    const char* good; // nullptr: the kind buttons write it
 };
 
 struct FieldWindowRow {
     WindowClass window;
     const char* windowName;
-    std::array<const char*, 2> kindButtons;  // pressed first, in this order, to reach a good state
+    std::array<const char*, 2> kindButtons; // pressed first, in this order, to reach a good state
     std::array<FieldRow, 3> fields;
     const char* compute;
-    const char* suffix;  // after the printed number
+    const char* suffix; // after the printed number
 };
 
 const FieldWindowRow kFieldWindows[] = {
@@ -89,8 +90,12 @@ const FieldWindowRow kFieldWindows[] = {
     {WindowClass::IMPEDRC, "IMPEDRC", {}, {{{"OHM", "2"}, {"HENRY", "2"}, {"HZ", "2"}}}, "Command1", " OHMS"},
     {WindowClass::IMPEDLC, "IMPEDLC", {}, {{{"CAP", "2"}, {"HENRY", "2"}, {"HZ", "2"}}}, "Command1", " OHMS"},
     // RMS to PEAK: both kind fields hold what their buttons write.
-    {WindowClass::ac, "ac", {"Command2", "Command7"}, {{{"acin", "2"}, {"ACI", nullptr}, {"ACO", nullptr}}},
-     "Command9", ""},
+    {WindowClass::ac,
+     "ac",
+     {"Command2", "Command7"},
+     {{{"acin", "2"}, {"ACI", nullptr}, {"ACO", nullptr}}},
+     "Command9",
+     ""},
 };
 
 struct BadInput {
@@ -107,9 +112,13 @@ const std::vector<BadInput>& badInputs()
         {"1E999", QStringLiteral("1E999")},
         {"-1E999", QStringLiteral("-1E999")},
         {"1E-999", QStringLiteral("1E-999")},
+        // Numbers a double holds whose products and quotients do not.
+        {"1E308", QStringLiteral("1E308")},
+        {"1E-308", QStringLiteral("1E-308")},
         {"NaN", QStringLiteral("NaN")},
         {"inf", QStringLiteral("inf")},
         {"0", QStringLiteral("0")},
+        {"-0", QStringLiteral("-0")},
         {"-5", QStringLiteral("-5")},
         {"10000 nines", QString(10000, QLatin1Char('9'))},
         {"10000 letters", QString(10000, QLatin1Char('a'))},
@@ -125,7 +134,7 @@ const std::vector<BadInput>& badInputs()
 }
 
 const QString kGood = QStringLiteral("2");
-constexpr int kMostTypedShown = 60;  // a message quotes no more of a long answer than this
+constexpr int kMostTypedShown = 60; // a message quotes no more of a long answer than this
 constexpr int kLongestMessage = 200;
 constexpr int kLongestBrief = 30;
 
@@ -155,9 +164,9 @@ QStringList snapshot(const QWidget* except = nullptr)
         const QString name = QString::fromLatin1(entry.className);
         lines << stateLine(name, QStringLiteral("window"), window->windowTitle(), window->isEnabled());
         for (const QWidget* control : window->findChildren<QWidget*>()) {
-            const QString who = name + QLatin1Char('.') + control->objectName();
             if (control->objectName().isEmpty())
                 continue;
+            const QString who = name + QLatin1Char('.') + control->objectName();
             if (const auto* field = qobject_cast<const QLineEdit*>(control))
                 lines << stateLine(who, QStringLiteral("field"), field->text(), field->isEnabled());
             else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
@@ -198,6 +207,9 @@ bool saysInfOrNan(const QString& text)
 // Why a refusal text is not fit to show, or the empty text when it is.
 QString refusalFault(const QString& text, const QString& typed, int longest)
 {
+    // A number that could not be written comes out blank: " " + "" + " ".
+    if (text.trimmed().isEmpty() || text.front().isSpace() || text.back().isSpace())
+        return QStringLiteral("the refusal is blank or framed by blanks");
     if (common::TextToNumber(text))
         return QStringLiteral("the refusal reads as a number");
     if (saysInfOrNan(ownWords(text)))
@@ -264,7 +276,7 @@ void prepare(forms::Form& window, const FieldWindowRow& row)
     }
 }
 
-}  // namespace
+} // namespace
 
 class TestBadInput : public QObject {
     Q_OBJECT
@@ -291,8 +303,8 @@ private Q_SLOTS:
             const PromptCommandRow& command = kPromptCommands[c];
             const std::vector<int> positions = command.shape == Shape::ComponentList
                                                    ? std::vector<int>{kCountPosition, kEntryPosition}
-                                                   : command.questions == 2 ? std::vector<int>{0, 1}
-                                                                            : std::vector<int>{0};
+                                               : command.questions == 2 ? std::vector<int>{0, 1}
+                                                                        : std::vector<int>{0};
             for (int position : positions) {
                 for (const BadInput& input : badInputs()) {
                     const QString name = QStringLiteral("%1 %2, %3: %4")
@@ -313,22 +325,23 @@ private Q_SLOTS:
         QStringList answers = goodAnswers(row);
         answers[position] = typed;
 
-        shell::OpenWindow(row.window);
         const QStringList before = snapshot();
         const QStringList shown = transcriptOf(row.window, QString::fromLatin1(row.item), answers);
         QCOMPARE(snapshot(), before);
 
         const bool endsHere =
             typed.isEmpty() && row.endsOnEmpty && (row.shape == Shape::Answers || position == kCountPosition);
-        // A bad count is met before the first entry dialog: none of these texts counts a component.
-        const int asked = endsHere ? position + 1
-                          : row.shape == Shape::ComponentList && position == kCountPosition ? 1
-                                                                                            : row.questions;
-        QStringList prompts = shown;
-        const QStringList messages = shown.filter(QRegularExpression(QStringLiteral("^! ")));
-        for (const QString& message : messages)
-            prompts.removeOne(message);
-        QCOMPARE(prompts.size(), asked);
+        int asked = row.questions;
+        if (endsHere)
+            asked = position + 1;
+        else if (row.shape == Shape::ComponentList && position == kCountPosition)
+            asked = 1; // a bad count is met before the first entry dialog; none of these counts a component
+        QStringList messages;
+        for (const QString& line : shown) {
+            if (line.startsWith(QLatin1String("! ")))
+                messages << line;
+        }
+        QCOMPARE(shown.size() - messages.size(), asked);
         if (endsHere) {
             QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0)));
             return;
@@ -375,7 +388,7 @@ private Q_SLOTS:
         const FieldWindowRow& row = kFieldWindows[window];
         forms::Form* w = shell::OpenWindow(row.window);
         prepare(*w, row);
-        w->field(row.fields[std::size_t(field)].name)->setText(typed);  // as a paste puts it there
+        w->field(row.fields[std::size_t(field)].name)->setText(typed); // as a paste puts it there
 
         forms::PictureArea* strip = w->pictureArea("Picture1");
         const QStringList before = snapshot(strip);
@@ -394,7 +407,9 @@ private Q_SLOTS:
             // A result may move CONVERT by its own rule, but no field is rewritten.
             QCOMPARE(fieldTexts(after), fieldTexts(before));
         } else {
-            const QString fault = refusalFault(line, typed, kLongestBrief);
+            const QString fault = !suffix.isEmpty() && line.endsWith(suffix)
+                                      ? QStringLiteral("the refusal carries the unit of a number")
+                                      : refusalFault(line, typed, kLongestBrief);
             QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(": ") + line.left(kLongestMessage)));
             QCOMPARE(after, before);
         }
