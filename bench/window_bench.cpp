@@ -31,16 +31,21 @@ double msSinceLaunch()
     return double(now - std::atoll(t0)) / 1e6;
 }
 
-long peakResidentKiB()
+long statusKiB(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLong();
     }
     return -1;
+}
+
+long peakResidentKiB()
+{
+    return statusKiB("VmHWM:");
 }
 
 // Notes the first paint of a window's client area.
@@ -129,7 +134,8 @@ int main(int argc, char* argv[])
         else
             from->menuItem(o.control)->trigger();
         frames.waitFor(QString::fromUtf8(o.window));
-        std::printf("open-ms %s %.2f\n", o.window, double(timer.nsecsElapsed()) / 1e6);
+        std::printf("open-ms %s %.2f rss-kib %ld shmem-kib %ld\n", o.window, double(timer.nsecsElapsed()) / 1e6,
+                    statusKiB("VmRSS:"), statusKiB("RssShmem:"));
     }
     std::printf("peak-rss-kib %ld\n", peakResidentKiB());
     return 0;

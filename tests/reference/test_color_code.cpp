@@ -270,22 +270,34 @@ void TestColorCode::textsStartAtTheirPlaces_data()
     row(304, 128, "5% Gold");
     row(304, 145, "10% Silver");
     row(304, 162, "20% No Color");
-    row(24, 166, "0");
-    row(43, 166, "Black");
-    row(24, 234, "4");
-    row(43, 234, "Yellow");
-    row(24, 319, "9");
-    row(43, 319, "White");
+
+    const char* const digitColours[] = {"Black", "Brown", "Red",    "Orange", "Yellow",
+                                        "Green", "Blue",  "Violet", "Gray",   "White"};
+    for (int digit = 0; digit < 10; ++digit) {
+        const int y = 166 + 17 * digit;
+        row(24, y, qPrintable(QString::number(digit)));
+        row(43, y, digitColours[digit]);
+    }
+
     row(185, 194, "MULTIPLIER");
     row(193, 219, "Black");
     row(240, 219, "x1");
     row(193, 236, "Brown");
     row(239, 236, "x10");
+    row(193, 253, "Red");
+    row(238, 253, "x100");
+    row(193, 270, "Orange");
     row(245, 270, "x1000");
     row(297, 269, "(1K)");
     row(192, 287, "Yellow");
     row(244, 287, "x10000");
     row(301, 286, "(10K)");
+    row(193, 304, "Green");
+    row(245, 303, "x100000");
+    row(311, 302, "(100K)");
+    row(193, 321, "Blue");
+    row(245, 320, "x1000000");
+    row(316, 319, "(1M)");
     row(192, 338, "Violet");
     row(245, 337, "x10,000,000");
     row(332, 336, "(10M)");
@@ -295,7 +307,7 @@ void TestColorCode::textsStartAtTheirPlaces_data()
 }
 
 // The first ink column is the text's x and the top of its capitals its y, with blank chart just
-// left of and above it.
+// left of and above it; where the text stands, the chart shows that text letter for letter.
 void TestColorCode::textsStartAtTheirPlaces()
 {
     QFETCH(int, x);
@@ -307,7 +319,16 @@ void TestColorCode::textsStartAtTheirPlaces()
     const QRect ink = InkIn(ColorChart(), extent.adjusted(-2, -2, 0, 0));
     QCOMPARE(ink.left(), x);
     QCOMPARE(ink.top(), y);
-    QVERIFY(ink.width() > 3 * int(text.size()));  // the whole text, not a stray pixel
+
+    const reference::Primitive alone[] = {reference::Text{x, y, utf8.constData()}};
+    const QImage lone = reference::RenderChart({"alone", 480, 384, alone}, 1).convertToFormat(QImage::Format_RGB32);
+    const QImage chart = ColorChart().convertToFormat(QImage::Format_RGB32);
+    for (int py = extent.top(); py <= extent.bottom(); ++py) {
+        for (int px = extent.left(); px <= extent.right(); ++px) {
+            if (chart.pixel(px, py) != lone.pixel(px, py))
+                QFAIL(qPrintable(QStringLiteral("differs from \"%1\" at (%2, %3)").arg(text).arg(px).arg(py)));
+        }
+    }
 }
 
 void TestColorCode::chartIsWholeAndInItsColours()

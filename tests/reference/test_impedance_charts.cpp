@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace probes;
 
 namespace {
@@ -159,6 +161,7 @@ void TestImpedanceCharts::impedTextPlaces_data()
     // Inside the radicals the bar and the raised 2 stand close; the R alone is probed.
     QTest::newRow("R under the radical of R and L") << Cells(75, 86, 186, 199) << QPoint(79, 187);
     QTest::newRow("R under the radical of R and C") << Cells(256, 267, 185, 199) << QPoint(260, 186);
+    QTest::newRow("=0 after the theta of θ=0°") << Cells(89, 104, 65, 80) << QPoint(91, 68);
 }
 
 void TestImpedanceCharts::impedTextPlaces()
@@ -176,6 +179,8 @@ void TestImpedanceCharts::impedDrawingExtents_data()
     QTest::addColumn<QRect>("extent");
 
     QTest::newRow("resistor in its wire") << Cells(58, 137, 22, 38);
+    QTest::newRow("θ of θ=0°") << Cells(77, 87, 68, 77);
+    QTest::newRow("° of θ=0°") << Cells(107, 110, 68, 70);
     QTest::newRow("coil in its wire") << Cells(237, 316, 23, 37);
     QTest::newRow("capacitor in its wire") << Cells(430, 494, 22, 45);
     QTest::newRow("resistor and coil in series") << Cells(18, 173, 140, 158);
