@@ -55,6 +55,13 @@ struct Text {
     Align align = Align::Left;
 };
 
+// A polarity mark beside a battery or capacitor. Having no capitals, it is placed by the top of
+// its own ink, which the face draws two rows below the capitals' top.
+constexpr Text PlusMark(int x, int inkTop)
+{
+    return Text{x, inkTop - 2, "+"};
+}
+
 // A filled rectangle: a wire, a lead, a fraction bar, a rule, an underline.
 struct Bar {
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;

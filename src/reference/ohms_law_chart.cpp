@@ -28,10 +28,10 @@ constexpr Primitive OLAWPrimitives[] = {
     Text{508, 84, "R"},
     Battery{434, 461, 160, 179},
     Text{422, 163, "E"},
-    Text{457, 185, "+"},
+    PlusMark(457, 185),
     Meter{496, 529, 206, 236},
     Text{510, 243, "I"},
-    Text{486, 205, "+"},
+    PlusMark(486, 205),
 };
 
 constexpr Chart OLAW{"OLAW", 672, 384, OLAWPrimitives};

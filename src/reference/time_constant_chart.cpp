@@ -60,8 +60,8 @@ constexpr Primitive TCPrimitives[] = {
     Battery{312, 339, 95, 114},
     ArrowTip{321, 326, 57, 64, Side::Left},
     Switch{323, 328, 78, 83, 318, 62},
-    Text{316, 121, "+"},
-    Text{399, 107, "+"},
+    PlusMark(316, 121),
+    PlusMark(399, 107),
 
     // RL loop: the battery drives the coil through the resistor once the switch closes
     Bar{323, 404, 215, 216},
@@ -76,7 +76,7 @@ constexpr Primitive TCPrimitives[] = {
     Bar{322, 323, 252, 297},
     Battery{309, 336, 266, 285},
     Switch{320, 324, 250, 254, 317, 242},
-    Text{313, 296, "+"},
+    PlusMark(313, 296),
 };
 
 constexpr Chart TC{"TC", 480, 384, TCPrimitives};

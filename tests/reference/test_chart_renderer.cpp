@@ -9,6 +9,7 @@
 #include "reference/lettering.h"
 
 #include <QPalette>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
@@ -569,22 +570,27 @@ void TestChartRenderer::windowsShowTheirCharts()
     QPalette tinted = original;
     tinted.setColor(QPalette::Base, QColor(255, 250, 200));
     QApplication::setPalette(tinted);
+    const auto restore = qScopeGuard([&] {
+        closeAllWindows();
+        QApplication::setPalette(original);
+    });
     forms::Form* w = shell::OpenWindow(window);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QImage shown = grabClient(*w);
     const QRgb background = w->clientArea()->palette().color(QPalette::Base).rgb();
-    std::vector<QRect> controls;
-    for (const QWidget* control : w->clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        controls.push_back(control->geometry());
+    std::vector<bool> underControl(size_t(shown.width()) * size_t(shown.height()), false);
+    for (const QWidget* control : w->clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = control->geometry() & shown.rect();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::fill_n(underControl.begin() + y * shown.width() + r.left(), r.width(), true);
+    }
     const QImage picture = chart(1).convertToFormat(QImage::Format_RGB32);
-    closeAllWindows();
-    QApplication::setPalette(original);
 
     QCOMPARE(shown.size(), client);
     int compared = 0;
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
-            if (std::any_of(controls.begin(), controls.end(), [&](const QRect& r) { return r.contains(x, y); })) {
+            if (underControl[size_t(y) * size_t(shown.width()) + size_t(x)]) {
                 // controls stand on blank chart: none hides a stroke of it
                 if (picture.rect().contains(x, y) && IsInk(picture.pixel(x, y)))
                     QFAIL(qPrintable(QStringLiteral("a control covers the chart's ink at (%1, %2)").arg(x).arg(y)));

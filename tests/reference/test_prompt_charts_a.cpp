@@ -174,12 +174,21 @@ private Q_SLOTS:
         const QByteArray utf8 = text.toUtf8();
         const reference::Colour value = reference::Colour(colour.red()) | reference::Colour(colour.green()) << 8
                                         | reference::Colour(colour.blue()) << 16;
-        const reference::Primitive alone[] = {reference::Text{x, y, utf8.constData(), value}};
-        const QImage lone = reference::RenderChart({"alone", picture.width(), picture.height(), alone}, 1)
-                                .convertToFormat(QImage::Format_RGB32);
+        const auto render = [&](int top) {
+            const reference::Primitive alone[] = {reference::Text{x, top, utf8.constData(), value}};
+            return reference::RenderChart({"alone", picture.width(), picture.height(), alone}, 1)
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        QImage lone = render(y);
+        // A polarity mark "+" has no capitals: its place is the top of its own ink.
+        const bool mark = text == QLatin1String("+");
+        if (mark)
+            lone = render(y - (InkBox(lone, lone.rect()).top() - y));
 
         const QRect ink = InkBox(lone, lone.rect());
         QCOMPARE(ink.left(), x);
+        if (mark)
+            QCOMPARE(ink.top(), y);
         if (text.front().isUpper() || text.front().isDigit())
             QCOMPARE(InkBox(lone, Cells(x, x + 3, 0, lone.height() - 1)).top(), y);
 

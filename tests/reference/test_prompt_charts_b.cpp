@@ -245,15 +245,22 @@ void TestPromptChartsB::textsStandAtTheirPlaces()
 
     const QImage& chart = maker(1);
     const QByteArray utf8 = text.toUtf8();
-    const reference::Text alone{x, y, utf8.constData(), reference::Black,
-                                rightAligned ? reference::Align::Right : reference::Align::Left};
-    const reference::Primitive primitives[] = {alone};
-    const QImage expected = reference::RenderChart({"alone", chart.width(), chart.height(), primitives}, 1);
+    const auto render = [&](int top) {
+        const reference::Text alone{x, top, utf8.constData(), reference::Black,
+                                    rightAligned ? reference::Align::Right : reference::Align::Left};
+        const reference::Primitive primitives[] = {alone};
+        return reference::RenderChart({"alone", chart.width(), chart.height(), primitives}, 1);
+    };
+    QImage expected = render(y);
+    // A polarity mark "+" has no capitals: its place is the top of its own ink.
+    const bool mark = text == QLatin1String("+");
+    if (mark)
+        expected = render(y - (InkBox(expected, expected.rect()).top() - y));
     const QRect box = InkBox(expected, expected.rect());
     QVERIFY(!box.isEmpty());
     QCOMPARE(rightAligned ? box.right() : box.left(), x);
     const bool hasCapitals = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isUpper() || c.isDigit(); });
-    if (hasCapitals)
+    if (hasCapitals || mark)
         QCOMPARE(box.top(), y);
 
     // Where the red word lies in the line: it ends where the line up to it ends.
@@ -320,6 +327,8 @@ void TestPromptChartsB::drawingsStandAtTheirPlaces_data()
     solid("TC: RC battery's upper lead", tc, Span(325, 326, 84, 94));
     extent("TC: RC switch pivot", tc, Span(323, 328, 78, 83), Span(320, 332, 78, 83));
     solid("TC: RC switch blade's tip", tc, Span(318, 318, 62, 62));
+    extent("TC: RC loop from R1 down to its + level with the bottom wire", tc, Span(312, 417, 35, 127),
+           Span(300, 420, 28, 134));
 
     solid("TC: RL top wire left of the resistor", tc, Span(323, 341, 215, 216));
     solid("TC: RL top wire right of the resistor", tc, Span(383, 404, 215, 216));
@@ -331,6 +340,8 @@ void TestPromptChartsB::drawingsStandAtTheirPlaces_data()
     extent("TC: RL switch pivot", tc, Span(320, 324, 250, 254), Span(318, 328, 250, 254));
     solid("TC: RL switch blade's tip", tc, Span(317, 317, 242, 242));
     solid("TC: RL battery's lower lead", tc, Span(322, 323, 286, 297));
+    extent("TC: RL loop from R1 down to its + below the bottom wire", tc, Span(309, 404, 189, 302),
+           Span(300, 404, 182, 310));
 
     const Maker react = reference::REACTChart;
     extent("REACT: lone capacitor in its wire", react, Span(258, 322, 33, 56), Span(250, 330, 28, 60));
