@@ -40,3 +40,11 @@ echo "$full" | awk '/open-ms/ {printf "open %-8s %6.2f ms, resident %6d KiB (of 
 zoq_rss=$(echo "$full" | awk '/peak-rss-kib/ {print $2}')
 echo "peak resident memory: bare Qt window ${bare_rss} KiB, with one label ${text_rss} KiB"
 echo "ZOQ at start ${start_rss} KiB (ratio $(ratio "$start_rss" "$bare_rss")), with every window open ${zoq_rss} KiB (ratio $(ratio "$zoq_rss" "$bare_rss"))"
+
+# Wall-clock times swing with the machine's load; instruction counts do not. The same start-up,
+# counted by callgrind up to the main window's first frame.
+# (The largest count: Qt may start a short helper process of its own, counted apart.)
+count() { valgrind --tool=callgrind --callgrind-out-file=/dev/null "$bench" "$1" 2>&1 | awk '/Collected/ {if ($4 > m) m = $4} END {print m}'; }
+bare_ir=$(count bare); text_ir=$(count bare-text); zoq_ir=$(count startup)
+echo "instructions to the first frame: bare Qt window ${bare_ir}, with one label ${text_ir}, ZOQ ${zoq_ir}"
+echo "ratio to the bare window $(ratio "$zoq_ir" "$bare_ir"), to the window with a label $(ratio "$zoq_ir" "$text_ir")"

@@ -54,17 +54,29 @@ QRect DeviceRect(const QRect& rect, double ratio)
 
 using Painting = void (*)(QImage& image, double ratio);
 
-const QImage& Cached(std::map<double, QImage>& cache, double ratio, QSize size, Painting paint)
+QImage Painted(double ratio, QSize size, Painting paint)
 {
     ratio = SaneRatio(ratio);
-    auto found = cache.find(ratio);
-    if (found != cache.end())
-        return found->second;
     QImage image(std::max(1, DevicePixel(size.width(), ratio)),
                  std::max(1, DevicePixel(size.height(), ratio)), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::black);
     paint(image, ratio);
+    return image;
+}
+
+// At a ratio of 1 the picture the build stored; at any other, painted on first use.
+const QImage& Cached(std::map<double, QImage>& cache, double ratio, QSize size, Painting paint, const char* stored)
+{
+    ratio = SaneRatio(ratio);
+    auto found = cache.find(ratio);
+    if (found != cache.end())
+        return found->second;
+    QImage image;
+    if (ratio == 1.0)
+        image = QImage(QString::fromLatin1(stored)).convertToFormat(QImage::Format_RGB32);
+    if (image.size() != size)
+        image = Painted(ratio, size, paint);
     return cache.emplace(ratio, std::move(image)).first->second;
 }
 
@@ -873,16 +885,26 @@ void PaintPortrait(QImage& image, double ratio)
 
 }  // namespace
 
+QImage PaintInstrumentPhotograph(double devicePixelRatio)
+{
+    return Painted(devicePixelRatio, InstrumentSize, PaintInstrument);
+}
+
+QImage PaintPortraitPhotograph(double devicePixelRatio)
+{
+    return Painted(devicePixelRatio, PortraitSize, PaintPortrait);
+}
+
 const QImage& InstrumentPhotograph(double devicePixelRatio)
 {
     static std::map<double, QImage> cache;
-    return Cached(cache, devicePixelRatio, InstrumentSize, PaintInstrument);
+    return Cached(cache, devicePixelRatio, InstrumentSize, PaintInstrument, ":/photographs/instrument.png");
 }
 
 const QImage& PortraitPhotograph(double devicePixelRatio)
 {
     static std::map<double, QImage> cache;
-    return Cached(cache, devicePixelRatio, PortraitSize, PaintPortrait);
+    return Cached(cache, devicePixelRatio, PortraitSize, PaintPortrait, ":/photographs/portrait.png");
 }
 
 }  // namespace reference

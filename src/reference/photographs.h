@@ -3,9 +3,15 @@
 // Both have the shape of forms::PictureMaker; the image carries the ratio it was made for, so its
 // device-independent size is the photograph's size in pixels.
 
-class QImage;
+#include <QImage>
 
 namespace reference {
+
+// Painted afresh at any ratio. The build stores both at a ratio of 1 (as resources
+// ":/photographs/instrument.png" and ":/photographs/portrait.png"), and the makers below show those
+// at that ratio, so the main window's first frame does not wait for the painting.
+QImage PaintInstrumentPhotograph(double devicePixelRatio);
+QImage PaintPortraitPhotograph(double devicePixelRatio);
 
 // 200 x 85: the front panel of a light-grey oscilloscope, its blue screen at x 13-83, y 12-65.
 const QImage& InstrumentPhotograph(double devicePixelRatio);

@@ -1,6 +1,7 @@
 #include "reference/photographs.h"
 #include "shell/program_icon.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void portraitHasALightFaceOverADarkCoatAndGround();
     void programIconIsASlantedWindowOnTransparency_data();
     void programIconIsASlantedWindowOnTransparency();
+    void storedPhotographsAreThePaintingExactly();
 };
 
 using Maker = const QImage& (*)(double);
@@ -283,6 +285,15 @@ void TestPhotographs::programIconIsASlantedWindowOnTransparency()
         return -1;
     };
     QVERIFY(firstOpaque(cyanLowest) > firstOpaque(outlineLowest) + size / 8);
+}
+
+void TestPhotographs::storedPhotographsAreThePaintingExactly()
+{
+    // At one pixel per pixel the windows show what the build stored, and it is what the code paints.
+    QVERIFY(QFile::exists(QStringLiteral(":/photographs/instrument.png")));
+    QVERIFY(QFile::exists(QStringLiteral(":/photographs/portrait.png")));
+    QCOMPARE(reference::InstrumentPhotograph(1), reference::PaintInstrumentPhotograph(1));
+    QCOMPARE(reference::PortraitPhotograph(1), reference::PaintPortraitPhotograph(1));
 }
 
 QTEST_MAIN(TestPhotographs)
