@@ -36,7 +36,7 @@ bare_rss=$(launch bare | awk '/peak-rss-kib/ {print $2}')
 text_rss=$(launch bare-text | awk '/peak-rss-kib/ {print $2}')
 start_rss=$(launch startup | awk '/peak-rss-kib/ {print $2}')
 full=$(launch all)
-echo "$full" | awk '/open-ms/ {printf "open %-8s %6.2f ms, resident %6d KiB (of which window buffers %5d KiB)\n", $2, $3, $5, $7}'
+echo "$full" | awk '/open-ms/ {printf "open %-8s %6.2f ms (processor %5.2f ms), resident %6d KiB (window buffers %5d KiB)\n", $2, $3, $9, $5, $7}'
 zoq_rss=$(echo "$full" | awk '/peak-rss-kib/ {print $2}')
 echo "peak resident memory: bare Qt window ${bare_rss} KiB, with one label ${text_rss} KiB"
 echo "ZOQ at start ${start_rss} KiB (ratio $(ratio "$start_rss" "$bare_rss")), with every window open ${zoq_rss} KiB (ratio $(ratio "$zoq_rss" "$bare_rss"))"

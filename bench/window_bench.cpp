@@ -16,10 +16,19 @@
 #include <QPushButton>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+// The main thread's processor time: a steadier figure than wall time on a busy machine.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 double msSinceLaunch()
 {
@@ -129,13 +138,15 @@ int main(int argc, char* argv[])
         forms::Form* from = shell::Instance(o.from);
         QElapsedTimer timer;
         timer.start();
+        const double cpuStart = threadCpuMs();
         if (QPushButton* b = from->button(o.control))
             b->click();
         else
             from->menuItem(o.control)->trigger();
         frames.waitFor(QString::fromUtf8(o.window));
-        std::printf("open-ms %s %.2f rss-kib %ld shmem-kib %ld\n", o.window, double(timer.nsecsElapsed()) / 1e6,
-                    statusKiB("VmRSS:"), statusKiB("RssShmem:"));
+        std::printf("open-ms %s %.2f rss-kib %ld shmem-kib %ld cpu-ms %.2f\n", o.window,
+                    double(timer.nsecsElapsed()) / 1e6, statusKiB("VmRSS:"), statusKiB("RssShmem:"),
+                    threadCpuMs() - cpuStart);
     }
     std::printf("peak-rss-kib %ld\n", peakResidentKiB());
     return 0;
