@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -32,6 +33,12 @@ public:
                         title, text, QMessageBox::Ok, QApplication::activeWindow());
         box.setWindowModality(Qt::ApplicationModal);
         box.setObjectName(QStringLiteral("ResultMessage"));
+        // The unit stands in the title alone, so the box is at least wide enough to show it.
+        if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+            const int titleWidth = box.fontMetrics().horizontalAdvance(title) + 120;  // room for the frame's buttons
+            grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                          grid->rowCount(), 0, 1, grid->columnCount());
+        }
         box.exec();
     }
 };

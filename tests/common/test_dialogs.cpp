@@ -99,6 +99,7 @@ private Q_SLOTS:
         QString text, title;
         int shownIcon = -1;
         qsizetype buttons = 0;
+        bool titleFits = false;
         whenDialogShows([&](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
             QVERIFY(box);
@@ -106,11 +107,13 @@ private Q_SLOTS:
             title = box->windowTitle();
             shownIcon = int(box->icon());
             buttons = box->buttons().size();
+            titleFits = box->width() >= box->fontMetrics().horizontalAdvance(box->windowTitle()) + 100;
             box->button(QMessageBox::Ok)->click();
         });
-        common::ResultMessage(1.5 * 2.2, common::MessageStyle(style), QStringLiteral("VOLTS"));
+        common::ResultMessage(1.5 * 2.2, common::MessageStyle(style), QStringLiteral("Power Consumption-Watts"));
         QCOMPARE(text, QStringLiteral("3.3"));
-        QCOMPARE(title, QStringLiteral("VOLTS"));
+        QCOMPARE(title, QStringLiteral("Power Consumption-Watts"));
+        QVERIFY(titleFits);  // the unit is in the title: a narrow box would cut it off, beside the frame's buttons
         QCOMPARE(shownIcon, icon);
         QCOMPARE(buttons, 1);
     }
