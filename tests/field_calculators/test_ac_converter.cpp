@@ -65,10 +65,8 @@ private Q_SLOTS:
     void layout()
     {
         forms::Form* w = openAc();
-        QCOMPARE(w->windowTitle(), QStringLiteral("AC VALUE CONVERTER"));
-        QCOMPARE(w->clientArea()->size(), QSize(439, 288));
-        QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
-        QVERIFY(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+        QCOMPARE(frameOf(*w),
+                 QStringLiteral("AC VALUE CONVERTER | 439x288 | size can change | minimize box | maximize box"));
         QVERIFY(!w->menuBar());
         QStringList captions;
         for (const char* name : kButtons)

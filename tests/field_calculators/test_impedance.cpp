@@ -3,8 +3,6 @@
 #include "forms/label.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 
 using shell::WindowClass;
 
@@ -28,26 +26,19 @@ private Q_SLOTS:
     void layoutAndMenu()
     {
         forms::Form* w = openImped();
-        QCOMPARE(w->windowTitle(), QStringLiteral("BASIC IMPEDANCE"));
-        QCOMPARE(w->clientArea()->size(), QSize(546, 386));
-        QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(frameOf(*w),
+                 QStringLiteral("BASIC IMPEDANCE | 546x386 | fixed size | no minimize box | no maximize box"));
         QCOMPARE(w->button("Command1")->text(), QStringLiteral("Reactance"));
         QCOMPARE(w->button("Command1")->geometry(), QRect(16, 320, 161, 25));
         QCOMPARE(w->label("Label1")->wrappedLines(), QStringList{"Trigonometric Relationship"});
         QCOMPARE(w->label("Label1")->geometry(), QRect(200, 360, 161, 17));
 
-        QAction* calculate = w->menuItem("df");
-        QCOMPARE(calculate->text(), QStringLiteral("Calculate"));
-        QCOMPARE(w->menuBar()->actions(), QList<QAction*>{calculate});
-        QCOMPARE(calculate->menu()->actions(),
-                 (QList<QAction*>{w->menuItem("irc"), w->menuItem("iri"), w->menuItem("iic")}));
-        QCOMPARE(w->menuItem("irc")->text(), QStringLiteral("Resistor/Capacitor"));
-        QCOMPARE(w->menuItem("iri")->text(), QStringLiteral("Resistor/Inductor"));
-        QCOMPARE(w->menuItem("iic")->text(), QStringLiteral("Inductor/Capacitor"));
-        QCOMPARE(calculate->property("index").toInt(), 1);
-        QCOMPARE(w->menuItem("irc")->property("index").toInt(), 1);
-        QCOMPARE(w->menuItem("iri")->property("index").toInt(), 1);
-        QVERIFY(!w->menuItem("iic")->property("index").isValid());
+        QCOMPARE(menuOutline(*w), (QStringList{
+                                      "df 1 Calculate",
+                                      "  irc 1 Resistor/Capacitor",
+                                      "  iri 1 Resistor/Inductor",
+                                      "  iic - Inductor/Capacitor",
+                                  }));
         for (const char* item : {"irc", "iri", "iic"})
             QVERIFY2(w->menuItem(item)->shortcut().isEmpty(), item);
         saveShot(*w, QStringLiteral("IMPED"));

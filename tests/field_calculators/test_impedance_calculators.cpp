@@ -160,28 +160,25 @@ private Q_SLOTS:
     void windows_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QString>("frame");
         QTest::addColumn<QStringList>("labelsBesideFields");  // read by a screen reader as the fields' names
-        QTest::newRow("IMPEDRI") << "IMPEDRI" << "IMPEDANCE RESISTOR with INDUCTOR" << QSize(383, 343)
+        const QString fixedNoBoxes = QStringLiteral(" | fixed size | no minimize box | no maximize box");
+        QTest::newRow("IMPEDRI") << "IMPEDRI" << "IMPEDANCE RESISTOR with INDUCTOR | 383x343" + fixedNoBoxes
                                  << QStringList{"R1 Ohms", "L1 Henrys", "AC hz"};
-        QTest::newRow("IMPEDRC") << "IMPEDRC" << "IMPEDANCE RESISTOR with CAPACITOR" << QSize(382, 354)
+        QTest::newRow("IMPEDRC") << "IMPEDRC" << "IMPEDANCE RESISTOR with CAPACITOR | 382x354" + fixedNoBoxes
                                  << QStringList{"R1 Ohms", "C1 Farads", "AC hz"};
-        QTest::newRow("IMPEDLC") << "IMPEDLC" << "IMPEDANCE INDUCTOR with CAPACITOR" << QSize(384, 348)
+        QTest::newRow("IMPEDLC") << "IMPEDLC" << "IMPEDANCE INDUCTOR with CAPACITOR | 384x348" + fixedNoBoxes
                                  << QStringList{"C1 Farads", "L1 Henrys", "AC hz"};
     }
 
     void windows()
     {
         QFETCH(QString, window);
-        QFETCH(QString, caption);
-        QFETCH(QSize, client);
+        QFETCH(QString, frame);
         QFETCH(QStringList, labelsBesideFields);
         forms::Form* w = shell::OpenWindow(windowClassNamed(window));
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QCOMPARE(w->windowTitle(), caption);
-        QCOMPARE(w->clientArea()->size(), client);
-        QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(frameOf(*w), frame);
         QVERIFY(!w->menuBar());
         QCOMPARE(w->button("Command1")->text(), QStringLiteral("Compute Impedance"));
 

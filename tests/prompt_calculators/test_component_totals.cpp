@@ -4,8 +4,6 @@
 #include "prompt_calculators/component_totals.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QtTest>
 
 using shell::WindowClass;
@@ -81,9 +79,7 @@ private Q_SLOTS:
     void commands_data()
     {
         QTest::addColumn<WindowClass>("window");
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QStringList>("answers");
-        QTest::addColumn<QStringList>("shown");
+        addTranscriptColumns();
 
         addRow("100, 220 and 470 ohms in series make 790", kResistSeries, {"3", "100", "220", "470"},
                session(kResistSeries, 3, "790 | 64"));
@@ -218,49 +214,43 @@ private Q_SLOTS:
     void layouts_data()
     {
         QTest::addColumn<WindowClass>("window");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QSize>("client");
-        QTest::addColumn<bool>("minimizeBox");
-        QTest::addColumn<bool>("maximizeBox");
-        QTest::addColumn<QStringList>("menu");  // the top item, then the items under it: "name index caption"
-        QTest::newRow("resist: no boxes") << WindowClass::resist << "TOTAL RESISTANCE" << QSize(434, 339) << false
-                                          << false
-                                          << QStringList{"crs 1 Calculate", "sr 1 Series", "pr none Parallel"};
-        QTest::newRow("CAP: maximize box alone") << WindowClass::CAP << "TOTAL CAPACITANCE" << QSize(420, 386) << false
-                                                 << true << QStringList{"c1 1 Calculate", "sc 1 Series", "pc none Parallel"};
-        QTest::newRow("IND: both boxes") << WindowClass::IND << "TOTAL INDUCTANCE" << QSize(477, 361) << true << true
-                                         << QStringList{"cx 1 Calculate", "sl 1 Series", "pl 1 Parallel"};
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QStringList>("menu");
+        // A maximize box leaves the fixed frame's size free to change: the window can be maximised.
+        QTest::newRow("resist: no boxes")
+            << WindowClass::resist << "TOTAL RESISTANCE | 434x339 | fixed size | no minimize box | no maximize box"
+            << QStringList{
+                   "crs 1 Calculate",
+                   "  sr 1 Series",
+                   "  pr - Parallel",
+               };
+        QTest::newRow("CAP: maximize box alone")
+            << WindowClass::CAP << "TOTAL CAPACITANCE | 420x386 | size can change | no minimize box | maximize box"
+            << QStringList{
+                   "c1 1 Calculate",
+                   "  sc 1 Series",
+                   "  pc - Parallel",
+               };
+        QTest::newRow("IND: both boxes")
+            << WindowClass::IND << "TOTAL INDUCTANCE | 477x361 | size can change | minimize box | maximize box"
+            << QStringList{
+                   "cx 1 Calculate",
+                   "  sl 1 Series",
+                   "  pl 1 Parallel",
+               };
     }
 
     void layouts()
     {
         QFETCH(WindowClass, window);
-        QFETCH(QString, caption);
-        QFETCH(QSize, client);
-        QFETCH(bool, minimizeBox);
-        QFETCH(bool, maximizeBox);
+        QFETCH(QString, frame);
         QFETCH(QStringList, menu);
         forms::Form* w = shell::OpenWindow(window);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QCOMPARE(w->windowTitle(), caption);
-        QCOMPARE(w->clientArea()->size(), client);
-        QCOMPARE(bool(w->windowFlags() & Qt::WindowMinimizeButtonHint), minimizeBox);
-        QCOMPARE(bool(w->windowFlags() & Qt::WindowMaximizeButtonHint), maximizeBox);
+        QCOMPARE(frameOf(*w), frame);
         QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(w->windowLayout().controls.empty());
-
-        auto describe = [](const QAction* a) {
-            const QVariant index = a->property("index");
-            return QStringLiteral("%1 %2 %3")
-                .arg(a->objectName(), index.isValid() ? index.toString() : QStringLiteral("none"), a->text());
-        };
-        QAction* top = w->menuItem(menu[0].section(QLatin1Char(' '), 0, 0).toUtf8().constData());
-        QVERIFY(top && top->menu());
-        QCOMPARE(w->menuBar()->actions(), QList<QAction*>{top});
-        QStringList shown{describe(top)};
-        for (const QAction* a : top->menu()->actions())
-            shown << describe(a);
-        QCOMPARE(shown, menu);
+        QCOMPARE(menuOutline(*w), menu);
         saveShot(*w, QString::fromUtf8(w->windowLayout().className));
     }
 };

@@ -4,7 +4,6 @@
 #include "forms/label.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QtTest>
 
 using shell::WindowClass;
@@ -17,9 +16,7 @@ private Q_SLOTS:
 
     void commands_data()
     {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QStringList>("answers");
-        QTest::addColumn<QStringList>("shown");
+        addTranscriptColumns();
         const QString volts = QStringLiteral("? Applied Voltage | Volts");
         const QString amps = QStringLiteral("? Current Drawn | Amperes");
         const QString volts2 = QStringLiteral("? Enter Applied Voltage | Volts");
@@ -70,15 +67,12 @@ private Q_SLOTS:
     void layoutAndMenu()
     {
         forms::Form* w = shell::OpenWindow(WindowClass::Pow);
-        QCOMPARE(w->clientArea()->size(), QSize(442, 169));
-        QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(w->menuItem("cp2")->text(), QStringLiteral("Calculate"));
-        QCOMPARE(w->menuItem("cp2")->menu()->actions(), (QList<QAction*>{w->menuItem("BPF"), w->menuItem("VR")}));
-        QCOMPARE(w->menuItem("BPF")->text(), QStringLiteral("Basic Power Formula"));
-        QCOMPARE(w->menuItem("VR")->text(), QStringLiteral("Voltage/Resistance Method"));
-        QCOMPARE(w->menuItem("cp2")->property("index").toInt(), 2);
-        QCOMPARE(w->menuItem("BPF")->property("index").toInt(), 4);
-        QCOMPARE(w->menuItem("VR")->property("index").toInt(), 4);
+        QCOMPARE(frameOf(*w), QStringLiteral("Power | 442x169 | fixed size | no minimize box | no maximize box"));
+        QCOMPARE(menuOutline(*w), (QStringList{
+                                      "cp2 2 Calculate",
+                                      "  BPF 4 Basic Power Formula",
+                                      "  VR 4 Voltage/Resistance Method",
+                                  }));
     }
 
     void nothingTakesTheFocus()

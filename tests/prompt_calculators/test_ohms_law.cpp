@@ -6,7 +6,6 @@
 #include "reference/photographs.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QtTest>
 
 using shell::WindowClass;
@@ -19,9 +18,7 @@ private Q_SLOTS:
 
     void commands_data()
     {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QStringList>("answers");
-        QTest::addColumn<QStringList>("shown");
+        addTranscriptColumns();
         const QString volts = QStringLiteral("? ENTER APPLIED VOLTAGE | VOLTS");
         const QString amps = QStringLiteral("? ENTER KNOWN CURRENT | AMPERES");
         const QString ohms = QStringLiteral("? ENTER RESISTANCE | OHMS");
@@ -102,21 +99,15 @@ private Q_SLOTS:
     void layoutAndMenu()
     {
         forms::Form* w = shell::OpenWindow(WindowClass::OLAW);
-        QCOMPARE(w->windowTitle(), QStringLiteral("OHM'S LAW FOR DC"));
-        QCOMPARE(w->clientArea()->size(), QSize(574, 303));
-        QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(frameOf(*w),
+                 QStringLiteral("OHM'S LAW FOR DC | 574x303 | fixed size | no minimize box | no maximize box"));
         QCOMPARE(w->clientArea()->palette().color(QPalette::Window), QColor(Qt::white));
-
-        QAction* calculate = w->menuItem("uu");
-        QCOMPARE(calculate->text(), QStringLiteral("Calculate"));
-        QCOMPARE(calculate->menu()->actions(),
-                 (QList<QAction*>{w->menuItem("erk"), w->menuItem("irk"), w->menuItem("eik")}));
-        const std::pair<const char*, int> indexes[] = {{"uu", 1}, {"erk", 1}, {"irk", 1}, {"eik", 2}};
-        for (const auto& [item, index] : indexes)
-            QCOMPARE(w->menuItem(item)->property("index").toInt(), index);
-        QCOMPARE(w->menuItem("erk")->text(), QStringLiteral("E and R Known"));
-        QCOMPARE(w->menuItem("irk")->text(), QStringLiteral("I and R Known"));
-        QCOMPARE(w->menuItem("eik")->text(), QStringLiteral("E and I Known"));
+        QCOMPARE(menuOutline(*w), (QStringList{
+                                      "uu 1 Calculate",
+                                      "  erk 1 E and R Known",
+                                      "  irk 1 I and R Known",
+                                      "  eik 2 E and I Known",
+                                  }));
     }
 
     void portraitInItsFrameWithACaptionBelow()

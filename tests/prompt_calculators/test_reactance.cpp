@@ -4,8 +4,6 @@
 #include "common/numbers.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -19,9 +17,7 @@ private Q_SLOTS:
 
     void commands_data()
     {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QStringList>("answers");
-        QTest::addColumn<QStringList>("shown");
+        addTranscriptColumns();
         const QString farads = QStringLiteral("? ENTER CAPACITANCE IN FARADS | ZOQ");
         const QString henrys = QStringLiteral("? ENTER INDUCTANCE IN HENRYS | ZOQ");
         const QString hertz = QStringLiteral("? FREQUENCY IN HERTZ | ZOQ");
@@ -102,20 +98,14 @@ private Q_SLOTS:
     {
         forms::Form* w = shell::OpenWindow(WindowClass::REACT);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QCOMPARE(w->windowTitle(), QStringLiteral("REACTANCE TO ALTERNATING CURRENT"));
-        QCOMPARE(w->clientArea()->size(), QSize(359, 369));
-        QCOMPARE(w->minimumSize(), w->maximumSize());
-        QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(frameOf(*w), QStringLiteral("REACTANCE TO ALTERNATING CURRENT | 359x369 | fixed size | no minimize box "
+                                             "| no maximize box"));
         QVERIFY(w->clientArea()->children().isEmpty());
-
-        QAction* cx = w->menuItem("cx");
-        QCOMPARE(w->menuBar()->actions(), QList<QAction*>{cx});
-        QCOMPARE(cx->text(), QStringLiteral("Calculate"));
-        QCOMPARE(cx->menu()->actions(), (QList<QAction*>{w->menuItem("cr"), w->menuItem("ir")}));
-        QCOMPARE(w->menuItem("cr")->text(), QStringLiteral("Capacitive Reactance"));
-        QCOMPARE(w->menuItem("ir")->text(), QStringLiteral("Inductive Reactance"));
-        for (const char* item : {"cx", "cr", "ir"})
-            QCOMPARE(w->menuItem(item)->property("index").toInt(), 1);
+        QCOMPARE(menuOutline(*w), (QStringList{
+                                      "cx 1 Calculate",
+                                      "  cr 1 Capacitive Reactance",
+                                      "  ir 1 Inductive Reactance",
+                                  }));
         saveShot(*w, QStringLiteral("REACT"));
     }
 

@@ -85,11 +85,8 @@ private Q_SLOTS:
     {
         forms::Form* w = shell::OpenWindow(WindowClass::RES);
         QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(menuOutline(*w), QStringList{"CRES 2 Calculate (runs at once)"});
         QAction* calculate = w->menuItem("CRES");
-        QCOMPARE(w->menuBar()->actions(), QList<QAction*>{calculate});
-        QVERIFY(!calculate->menu());  // nothing drops down
-        QCOMPARE(calculate->text(), QStringLiteral("Calculate"));
-        QCOMPARE(calculate->property("index").toInt(), 2);
 
         ScriptedDialogs dialogs;
         dialogs.answer({"1", "1"});
@@ -102,10 +99,8 @@ private Q_SLOTS:
     {
         forms::Form* w = shell::OpenWindow(WindowClass::RES);
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QCOMPARE(w->windowTitle(), QStringLiteral("RESONANT FREQUENCY"));
-        QCOMPARE(w->clientArea()->size(), QSize(375, 301));
-        QCOMPARE(w->minimumSize(), w->maximumSize());
-        QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(frameOf(*w),
+                 QStringLiteral("RESONANT FREQUENCY | 375x301 | fixed size | no minimize box | no maximize box"));
 
         QPushButton* reactance = w->button("Command2");
         QVERIFY(reactance);

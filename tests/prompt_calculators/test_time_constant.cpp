@@ -2,8 +2,6 @@
 #include "support/window_test.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QtTest>
 
 using shell::WindowClass;
@@ -16,9 +14,7 @@ private Q_SLOTS:
 
     void commands_data()
     {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QStringList>("answers");
-        QTest::addColumn<QStringList>("shown");
+        addTranscriptColumns();
         // No title of their own: both dialogs are captioned with the application title.
         const QString ohms = QStringLiteral("? Value of Resistor in OHMS | ZOQ");
         const QString farads = QStringLiteral("? Value of Capacitor in FARADS | ZOQ");
@@ -77,21 +73,14 @@ private Q_SLOTS:
     {
         forms::Form* w = shell::OpenWindow(WindowClass::TC);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QCOMPARE(w->windowTitle(), QStringLiteral("TIME CONSTANT FORMULAS"));
-        QCOMPARE(w->clientArea()->size(), QSize(449, 386));
-        QCOMPARE(w->minimumSize(), w->maximumSize());
-        QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(frameOf(*w),
+                 QStringLiteral("TIME CONSTANT FORMULAS | 449x386 | fixed size | no minimize box | no maximize box"));
         QVERIFY(w->clientArea()->children().isEmpty());
-
-        QAction* ct = w->menuItem("ct");
-        QCOMPARE(w->menuBar()->actions(), QList<QAction*>{ct});
-        QCOMPARE(ct->text(), QStringLiteral("Calculate"));
-        QCOMPARE(ct->menu()->actions(), (QList<QAction*>{w->menuItem("rc"), w->menuItem("ri")}));
-        QCOMPARE(w->menuItem("rc")->text(), QStringLiteral("Resistor/Capacitor"));
-        QCOMPARE(w->menuItem("ri")->text(), QStringLiteral("Resistor/Inductor"));
-        QCOMPARE(ct->property("index").toInt(), 1);
-        QCOMPARE(w->menuItem("rc")->property("index").toInt(), 2);
-        QCOMPARE(w->menuItem("ri")->property("index").toInt(), 3);
+        QCOMPARE(menuOutline(*w), (QStringList{
+                                      "ct 1 Calculate",
+                                      "  rc 2 Resistor/Capacitor",
+                                      "  ri 3 Resistor/Inductor",
+                                  }));
         saveShot(*w, QStringLiteral("TC"));
     }
 };

@@ -2,8 +2,6 @@
 #include "support/window_test.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QtTest>
 
 using shell::WindowClass;
@@ -24,9 +22,7 @@ private Q_SLOTS:
 
     void commands_data()
     {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QStringList>("answers");
-        QTest::addColumn<QStringList>("shown");
+        addTranscriptColumns();
         // Every result and every refusal carries the exclamation icon.
         const auto shown = [](const QString& asked, const QString& text, const char* title) {
             return QStringList{asked, QStringLiteral("! %1 | 48 | %2").arg(text, QString::fromUtf8(title))};
@@ -83,58 +79,33 @@ private Q_SLOTS:
         QCOMPARE(transcriptOf(WindowClass::wave, item, answers), shown);
     }
 
-    void menu_data()
-    {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("under");
-        QTest::newRow("Calculate") << "cw1" << "Calculate" << 2 << "";
-        QTest::newRow("Frequency Known") << "FN" << "Frequency Known" << 2 << "cw1";
-        QTest::newRow("Wavelength Known") << "WK" << "Wavelength Known" << 4 << "cw1";
-        QTest::newRow("Antennas") << "Ant" << "Antennas" << 3 << "";
-        QTest::newRow("Full Wave") << "FW" << "Full Wave Single Wire" << 2 << "Ant";
-        QTest::newRow("Half Wave") << "HW" << "1/2 Wave Single Wire" << 4 << "Ant";
-        QTest::newRow("Quarter, without Wave") << "QW" << "1/4 Single Wire" << 6 << "Ant";
-    }
-
     void menu()
     {
-        QFETCH(QString, item);
-        QFETCH(QString, caption);
-        QFETCH(int, index);
-        QFETCH(QString, under);
         forms::Form* w = shell::OpenWindow(WindowClass::wave);
-        QAction* action = w->menuItem(item.toUtf8().constData());
-        QVERIFY(action);
-        QCOMPARE(action->text(), caption);
-        QCOMPARE(action->property("index").toInt(), index);
-        QVERIFY(action->shortcut().isEmpty());
-        QVERIFY(!action->isCheckable() && action->isEnabled());
-        if (under.isEmpty())
-            QVERIFY(action->menu());
-        else
-            QVERIFY(w->menuItem(under.toUtf8().constData())->menu()->actions().contains(action));
-    }
-
-    void menuOrder()
-    {
-        forms::Form* w = shell::OpenWindow(WindowClass::wave);
-        QCOMPARE(w->menuBar()->actions(), (QList<QAction*>{w->menuItem("cw1"), w->menuItem("Ant")}));
-        QCOMPARE(w->menuItem("cw1")->menu()->actions(), (QList<QAction*>{w->menuItem("FN"), w->menuItem("WK")}));
-        QCOMPARE(w->menuItem("Ant")->menu()->actions(),
-                 (QList<QAction*>{w->menuItem("FW"), w->menuItem("HW"), w->menuItem("QW")}));
+        QCOMPARE(menuOutline(*w), (QStringList{
+                                      "cw1 2 Calculate",
+                                      "  FN 2 Frequency Known",
+                                      "  WK 4 Wavelength Known",
+                                      "Ant 3 Antennas",
+                                      "  FW 2 Full Wave Single Wire",
+                                      "  HW 4 1/2 Wave Single Wire",
+                                      "  QW 6 1/4 Single Wire",
+                                  }));
+        // Plain items: no shortcut, no check mark, all of them available.
+        for (const char* item : {"cw1", "FN", "WK", "Ant", "FW", "HW", "QW"}) {
+            const QAction* action = w->menuItem(item);
+            QVERIFY2(action->shortcut().isEmpty(), item);
+            QVERIFY2(!action->isCheckable() && action->isEnabled(), item);
+        }
     }
 
     void sizableWindowWhoseClientAreaFollowsTheFrame()
     {
         forms::Form* w = shell::OpenWindow(WindowClass::wave);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QCOMPARE(w->windowTitle(), QStringLiteral("FREQUENCY AND WAVELENGTH"));
-        QCOMPARE(w->clientArea()->size(), QSize(491, 386));
-        QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(frameOf(*w), QStringLiteral("FREQUENCY AND WAVELENGTH | 491x386 | size can change | no minimize box | "
+                                             "no maximize box"));
         QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
-        QVERIFY(w->minimumSize() != w->maximumSize());
         QVERIFY(w->clientArea()->children().isEmpty());
         saveShot(*w, QStringLiteral("wave"));
 

@@ -363,12 +363,10 @@ void TestColorCode::windowIsItsChartAndNothingElse()
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     saveShot(*w, QStringLiteral("color_window"));
-    QCOMPARE(w->windowTitle(), QStringLiteral("Resistor Color Code"));
-    QCOMPARE(w->clientArea()->size(), QSize(481, 386));
+    QCOMPARE(frameOf(*w),
+             QStringLiteral("Resistor Color Code | 481x386 | fixed size | no minimize box | no maximize box"));
     QCOMPARE(w->clientArea()->mapTo(w, QPoint(0, 0)), QPoint(0, 0));
     QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
-    QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QCOMPARE(w->minimumSize(), w->maximumSize());
     QVERIFY(!w->menuBar());
     QVERIFY(w->clientArea()->findChildren<QWidget*>().isEmpty());
 

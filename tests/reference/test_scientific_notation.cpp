@@ -131,9 +131,8 @@ private Q_SLOTS:
     {
         forms::Form* w = openActive(WindowClass::sn);
         QVERIFY(w);
-        QCOMPARE(w->windowTitle(), QStringLiteral("Scientific Notation"));
-        QCOMPARE(w->clientArea()->size(), QSize(330, 250));
-        QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(frameOf(*w),
+                 QStringLiteral("Scientific Notation | 330x250 | fixed size | no minimize box | no maximize box"));
         QVERIFY(!w->menuBar());
         forms::PictureArea& area = helpArea(*w);
         QCOMPARE(area.geometry(), QRect(24, 16, 281, 225));

@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -39,17 +38,13 @@ private Q_SLOTS:
     void mainWindowGeometry()
     {
         forms::Form* main = openMain();
-        QCOMPARE(main->clientArea()->size(), QSize(478, 380));
+        QCOMPARE(frameOf(*main), QStringLiteral("Quorbel for Windows 95/NT Ver 2.0 | 478x380 | fixed size | "
+                                                "minimize box | no maximize box"));
         QCOMPARE(main->clientArea()->mapToGlobal(QPoint(0, 0)), QPoint(25, 61));  // 375, 915 twips: the menu bar lies above
-        QVERIFY(main->windowFlags() & Qt::WindowMinimizeButtonHint);
-        QVERIFY(!(main->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(main->minimumSize(), main->maximumSize());  // a fixed frame cannot be dragged
         QCOMPARE(mainButton("Command11")->geometry(), QRect(16, 128, 217, 25));
         QCOMPARE(mainButton("Command13")->geometry(), QRect(192, 328, 89, 25));
         QCOMPARE(main->pictureArea("Picture1")->geometry(), QRect(16, 24, 201, 81));
-        QCOMPARE(main->menuItem("san")->text(), QStringLiteral("Scientific Notation"));
-        QCOMPARE(main->menuItem("san")->property("index").toInt(), 1);
-        QVERIFY(!main->menuItem("san")->menu());  // runs at once, no drop-down
+        QCOMPARE(menuOutline(*main), QStringList{"san 1 Scientific Notation (runs at once)"});
     }
 
     void tabOrderIsTheStoredOneNotTheRows()
@@ -305,45 +300,48 @@ private Q_SLOTS:
         QCOMPARE(openMain()->windowIcon().availableSizes(), sizes);  // every window shows it
     }
 
-    void everyWindowHasItsCaptionAndClientArea_data()
+    void everyWindowHasItsFrame_data()
     {
         QTest::addColumn<int>("window");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QString>("frame");
+        const char* const fixedNoBoxes = "fixed size | no minimize box | no maximize box";
+        // A sizable frame, or a maximize box, lets the size change.
+        const char* const sizableNoBoxes = "size can change | no minimize box | no maximize box";
+        const char* const bothBoxes = "size can change | minimize box | maximize box";
         const struct {
             WindowClass w;
             const char* caption;
-            QSize client;
+            const char* client;
+            const char* sizeAndBoxes;
         } rows[] = {
-            {WindowClass::color, "Resistor Color Code", {481, 386}},
-            {WindowClass::resist, "TOTAL RESISTANCE", {434, 339}},
-            {WindowClass::CAP, "TOTAL CAPACITANCE", {420, 386}},
-            {WindowClass::IND, "TOTAL INDUCTANCE", {477, 361}},
-            {WindowClass::TC, "TIME CONSTANT FORMULAS", {449, 386}},
-            {WindowClass::wave, "FREQUENCY AND WAVELENGTH", {491, 386}},
-            {WindowClass::REACT, "REACTANCE TO ALTERNATING CURRENT", {359, 369}},
-            {WindowClass::RES, "RESONANT FREQUENCY", {375, 301}},
-            {WindowClass::ac, "AC VALUE CONVERTER", {439, 288}},
-            {WindowClass::IMPED, "BASIC IMPEDANCE", {546, 386}},
-            {WindowClass::IMPEDRI, "IMPEDANCE RESISTOR with INDUCTOR", {383, 343}},
-            {WindowClass::IMPEDRC, "IMPEDANCE RESISTOR with CAPACITOR", {382, 354}},
-            {WindowClass::IMPEDLC, "IMPEDANCE INDUCTOR with CAPACITOR", {384, 348}},
-            {WindowClass::OLAW, "OHM'S LAW FOR DC", {574, 303}},
-            {WindowClass::sn, "Scientific Notation", {330, 250}},
-            {WindowClass::Pow, "Power", {442, 169}},
+            {WindowClass::color, "Resistor Color Code", "481x386", fixedNoBoxes},
+            {WindowClass::resist, "TOTAL RESISTANCE", "434x339", fixedNoBoxes},
+            {WindowClass::CAP, "TOTAL CAPACITANCE", "420x386", "size can change | no minimize box | maximize box"},
+            {WindowClass::IND, "TOTAL INDUCTANCE", "477x361", bothBoxes},
+            {WindowClass::TC, "TIME CONSTANT FORMULAS", "449x386", fixedNoBoxes},
+            {WindowClass::wave, "FREQUENCY AND WAVELENGTH", "491x386", sizableNoBoxes},
+            {WindowClass::REACT, "REACTANCE TO ALTERNATING CURRENT", "359x369", fixedNoBoxes},
+            {WindowClass::RES, "RESONANT FREQUENCY", "375x301", fixedNoBoxes},
+            {WindowClass::ac, "AC VALUE CONVERTER", "439x288", bothBoxes},
+            {WindowClass::IMPED, "BASIC IMPEDANCE", "546x386", fixedNoBoxes},
+            {WindowClass::IMPEDRI, "IMPEDANCE RESISTOR with INDUCTOR", "383x343", fixedNoBoxes},
+            {WindowClass::IMPEDRC, "IMPEDANCE RESISTOR with CAPACITOR", "382x354", fixedNoBoxes},
+            {WindowClass::IMPEDLC, "IMPEDANCE INDUCTOR with CAPACITOR", "384x348", fixedNoBoxes},
+            {WindowClass::OLAW, "OHM'S LAW FOR DC", "574x303", fixedNoBoxes},
+            {WindowClass::sn, "Scientific Notation", "330x250", fixedNoBoxes},
+            {WindowClass::Pow, "Power", "442x169", fixedNoBoxes},
         };
         for (const auto& r : rows)
-            QTest::newRow(r.caption) << int(r.w) << QString::fromUtf8(r.caption) << r.client;
+            QTest::newRow(r.caption) << int(r.w)
+                                     << QString::fromUtf8(r.caption) + " | " + r.client + " | " + r.sizeAndBoxes;
     }
 
-    void everyWindowHasItsCaptionAndClientArea()
+    void everyWindowHasItsFrame()
     {
         QFETCH(int, window);
-        QFETCH(QString, caption);
-        QFETCH(QSize, client);
+        QFETCH(QString, frame);
         forms::Form* w = shell::OpenWindow(WindowClass(window));
-        QCOMPARE(w->windowTitle(), caption);
-        QCOMPARE(w->clientArea()->size(), client);
+        QCOMPARE(frameOf(*w), frame);
         QCOMPARE(w->objectName(), QString::fromUtf8(shell::WindowRegistry()[std::size_t(window)].className));
     }
 };

@@ -7,8 +7,8 @@
 #include "shell/window_registry.h"
 
 #include <QAction>
-
 #include <QStringList>
+#include <QTest>
 
 #include <deque>
 
@@ -48,6 +48,14 @@ public:
 private:
     std::deque<QString> m_answers;
 };
+
+// The columns of a table of menu commands: the item chosen, the answers typed, everything shown.
+inline void addTranscriptColumns()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("shown");
+}
 
 // Runs a menu command of a window with scripted answers; gives everything it showed.
 inline QStringList transcriptOf(shell::WindowClass window, const QString& item, const QStringList& answers)

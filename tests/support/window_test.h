@@ -4,9 +4,13 @@
 #include "forms/form.h"
 #include "shell/window_registry.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStringList>
 #include <QWidget>
 
 // Closes every window of the program, as the user would with their close boxes.
@@ -32,4 +36,54 @@ inline void saveShot(QWidget& window, const QString& name)
         return;
     QDir().mkpath(folder);
     window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+namespace window_test_detail {
+
+inline void outlineItems(const QList<QAction*>& items, const QString& indent, QStringList& lines)
+{
+    for (const QAction* item : items) {
+        const QVariant index = item->property("index");
+        QString line = indent + QStringLiteral("%1 %2 %3").arg(item->objectName(),
+                                                             index.isValid() ? index.toString() : QStringLiteral("-"),
+                                                             item->text());
+        if (indent.isEmpty() && !item->menu())
+            line += QStringLiteral(" (runs at once)");
+        lines << line;
+        if (item->menu())
+            outlineItems(item->menu()->actions(), indent + QStringLiteral("  "), lines);
+    }
+}
+
+}  // namespace window_test_detail
+
+// The menu bar as the user walks it, one line per item in menu order: "name index caption", the
+// index "-" where the item has none, two spaces of indent for each drop-down level. A top-level
+// item that drops down is followed by its items; one that runs its command at once says so.
+// Empty where the window has no menu bar.
+inline QStringList menuOutline(const forms::Form& window)
+{
+    QStringList lines;
+    if (window.menuBar())
+        window_test_detail::outlineItems(window.menuBar()->actions(), QString(), lines);
+    return lines;
+}
+
+// The window's frame in one line: "caption | client size | fixed size or not | minimize box |
+// maximize box". A fixed size means the minimum and maximum sizes agree, so neither a drag of the
+// border nor a maximize can change it.
+inline QString frameOf(const forms::Form& window)
+{
+    const QSize client = window.clientArea()->size();
+    const Qt::WindowFlags flags = window.windowFlags();
+    const QString size = window.minimumSize() == window.maximumSize() ? QStringLiteral("fixed size")
+                                                                      : QStringLiteral("size can change");
+    const QString minimize = flags & Qt::WindowMinimizeButtonHint ? QStringLiteral("minimize box")
+                                                                  : QStringLiteral("no minimize box");
+    const QString maximize = flags & Qt::WindowMaximizeButtonHint ? QStringLiteral("maximize box")
+                                                                  : QStringLiteral("no maximize box");
+    // One pass of arg(), so that a caption holding "%1" stays as it is.
+    return QStringLiteral("%1 | %2x%3 | %4 | %5 | %6")
+        .arg(window.windowTitle(), QString::number(client.width()), QString::number(client.height()), size, minimize,
+             maximize);
 }
