@@ -1,10 +1,13 @@
 // Start-up and window timings under a real X server. Modes:
-//   window_bench bare    a bare Qt window of the main window's size: time to its first frame
+//   window_bench bare       a bare Qt window of the main window's size: time to its first frame
 //   window_bench bare-text  the same with one label: what any window with text pays for fonts
-//   window_bench zoq     ZOQ's main window: time to its first frame, then each other window's time
-//                        from its button to its first frame, then the peak resident memory
+//   window_bench startup    ZOQ's main window: the times at which the application and the window
+//                           are built and the window's first frame, then the peak resident memory
+//   window_bench all        the same, then each other window's time from its button to its first
+//                           frame, then the peak resident memory
 // The launch time comes from ZOQ_BENCH_T0 (nanoseconds, CLOCK_REALTIME) set just before exec.
 #include "forms/form.h"
+#include "shell/font_configuration.h"
 #include "shell/identity.h"
 #include "shell/window_registry.h"
 
@@ -16,6 +19,7 @@
 #include <QPushButton>
 
 #include <chrono>
+#include <optional>
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +59,14 @@ long statusKiB(const char* field)
 long peakResidentKiB()
 {
     return statusKiB("VmHWM:");
+}
+
+// Ends at once after the first frame, so that an instruction count of the run stops there too
+// (tearing the application down costs as much again as starting it).
+[[noreturn]] void endNow()
+{
+    std::fflush(stdout);
+    std::_Exit(0);
 }
 
 // Notes the first paint of a window's client area.
@@ -106,7 +118,12 @@ int main(int argc, char* argv[])
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     const bool bare = mode == "bare" || mode == "bare-text";
+    std::optional<shell::FontConfigurationReader> fonts;  // as the program starts
+    if (!bare)
+        fonts.emplace();
     QApplication app(argc, argv);
+    if (fonts)
+        fonts->wait();
     FirstFrame frames;
     app.installEventFilter(&frames);
 
@@ -122,16 +139,18 @@ int main(int argc, char* argv[])
         window.show();
         frames.waitFor(QStringLiteral("bare"));
         std::printf("first-frame-ms %.2f\npeak-rss-kib %ld\n", msSinceLaunch(), peakResidentKiB());
-        return 0;
+        endNow();
     }
 
+    std::printf("application-ms %.2f\n", msSinceLaunch());
     shell::SetApplicationIdentity(app);
     shell::OpenWindow(shell::WindowClass::ZOQMAIN);
+    std::printf("window-built-ms %.2f\n", msSinceLaunch());
     frames.waitFor(QStringLiteral("ZOQMAIN"));
     std::printf("first-frame-ms %.2f\n", msSinceLaunch());
-    if (argc > 1 && QByteArray(argv[1]) == "startup") {
+    if (mode == "startup") {
         std::printf("peak-rss-kib %ld\n", peakResidentKiB());
-        return 0;
+        endNow();
     }
 
     for (const Opening& o : kOpenings) {

@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that building, running and testing ZOQ need, where missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 xvfb xauth valgrind)
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev fonts-liberation2 xvfb xauth valgrind)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

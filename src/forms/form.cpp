@@ -129,6 +129,9 @@ Form::Form(const WindowLayout& layout, QWidget* parent)
     column->addWidget(m_client);
 
     if (!layout.menu.empty()) {
+        // The menu bar is part of the window as laid out, never a desktop's global menu. Said
+        // before the bar is made, so that it does not even ask the desktop whether one exists.
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
         m_menuBar = new QMenuBar(this);
         m_menuBar->setNativeMenuBar(false);
         // Menus take the system's menu font, not the window's: every property set, so none is inherited.

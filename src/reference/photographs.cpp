@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QResource>
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +66,20 @@ QImage Painted(double ratio, QSize size, Painting paint)
     return image;
 }
 
+// Stored pixels run R, G, B, X byte by byte, whatever the machine's byte order.
+constexpr QImage::Format StoredFormat = QImage::Format_RGBX8888;
+
+// The photograph the build stored, or a null image where none of that size is stored.
+QImage StoredPhotograph(const char* stored, QSize size)
+{
+    const QByteArray pixels = QResource(QString::fromLatin1(stored)).uncompressedData();
+    if (pixels.size() != qsizetype(size.width()) * size.height() * 4)
+        return {};
+    return QImage(reinterpret_cast<const uchar*>(pixels.constData()), size.width(), size.height(),
+                  size.width() * 4, StoredFormat)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 // At a ratio of 1 the picture the build stored; at any other, painted on first use.
 const QImage& Cached(std::map<double, QImage>& cache, double ratio, QSize size, Painting paint, const char* stored)
 {
@@ -74,8 +89,8 @@ const QImage& Cached(std::map<double, QImage>& cache, double ratio, QSize size, 
         return found->second;
     QImage image;
     if (ratio == 1.0)
-        image = QImage(QString::fromLatin1(stored)).convertToFormat(QImage::Format_RGB32);
-    if (image.size() != size)
+        image = StoredPhotograph(stored, size);
+    if (image.isNull())
         image = Painted(ratio, size, paint);
     return cache.emplace(ratio, std::move(image)).first->second;
 }
@@ -895,16 +910,26 @@ QImage PaintPortraitPhotograph(double devicePixelRatio)
     return Painted(devicePixelRatio, PortraitSize, PaintPortrait);
 }
 
+QByteArray PhotographPixels(const QImage& photograph)
+{
+    const QImage pixels = photograph.convertToFormat(StoredFormat);
+    QByteArray bytes;
+    bytes.reserve(qsizetype(pixels.width()) * pixels.height() * 4);
+    for (int y = 0; y < pixels.height(); ++y)
+        bytes.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), qsizetype(pixels.width()) * 4);
+    return bytes;
+}
+
 const QImage& InstrumentPhotograph(double devicePixelRatio)
 {
     static std::map<double, QImage> cache;
-    return Cached(cache, devicePixelRatio, InstrumentSize, PaintInstrument, ":/photographs/instrument.png");
+    return Cached(cache, devicePixelRatio, InstrumentSize, PaintInstrument, ":/photographs/instrument.pixels");
 }
 
 const QImage& PortraitPhotograph(double devicePixelRatio)
 {
     static std::map<double, QImage> cache;
-    return Cached(cache, devicePixelRatio, PortraitSize, PaintPortrait, ":/photographs/portrait.png");
+    return Cached(cache, devicePixelRatio, PortraitSize, PaintPortrait, ":/photographs/portrait.pixels");
 }
 
 }  // namespace reference

@@ -1,3 +1,4 @@
+#include "shell/font_configuration.h"
 #include "shell/identity.h"
 #include "shell/window_registry.h"
 
@@ -5,7 +6,9 @@
 
 int main(int argc, char* argv[])
 {
+    shell::FontConfigurationReader fonts;
     QApplication app(argc, argv);
+    fonts.wait();
     shell::SetApplicationIdentity(app);
     shell::OpenWindow(shell::WindowClass::ZOQMAIN);
     return app.exec();

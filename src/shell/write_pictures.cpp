@@ -3,9 +3,21 @@
 #include "reference/photographs.h"
 #include "shell/program_icon.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+
+namespace {
+
+bool Store(const QImage& photograph, const QString& path)
+{
+    QFile file(path);
+    const QByteArray pixels = reference::PhotographPixels(photograph);
+    return file.open(QIODevice::WriteOnly) && file.write(pixels) == pixels.size();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -18,7 +30,7 @@ int main(int argc, char* argv[])
         if (!icon.pixmap(size, size).save(folder + QStringLiteral("zoq-%1.png").arg(size)))
             return 1;
     }
-    const bool saved = reference::PaintInstrumentPhotograph(1).save(folder + QStringLiteral("instrument.png"))
-        && reference::PaintPortraitPhotograph(1).save(folder + QStringLiteral("portrait.png"));
+    const bool saved = Store(reference::PaintInstrumentPhotograph(1), folder + QStringLiteral("instrument.pixels"))
+        && Store(reference::PaintPortraitPhotograph(1), folder + QStringLiteral("portrait.pixels"));
     return saved ? 0 : 1;
 }

@@ -290,8 +290,8 @@ void TestPhotographs::programIconIsASlantedWindowOnTransparency()
 void TestPhotographs::storedPhotographsAreThePaintingExactly()
 {
     // At one pixel per pixel the windows show what the build stored, and it is what the code paints.
-    QVERIFY(QFile::exists(QStringLiteral(":/photographs/instrument.png")));
-    QVERIFY(QFile::exists(QStringLiteral(":/photographs/portrait.png")));
+    QVERIFY(QFile::exists(QStringLiteral(":/photographs/instrument.pixels")));
+    QVERIFY(QFile::exists(QStringLiteral(":/photographs/portrait.pixels")));
     QCOMPARE(reference::InstrumentPhotograph(1), reference::PaintInstrumentPhotograph(1));
     QCOMPARE(reference::PortraitPhotograph(1), reference::PaintPortraitPhotograph(1));
 }
