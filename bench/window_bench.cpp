@@ -61,6 +61,14 @@ long peakResidentKiB()
     return statusKiB("VmHWM:");
 }
 
+// What the resident memory is made of: the heap and other private pages, pages of the program's
+// and the libraries' files, and the shared window buffers.
+void printResidentParts()
+{
+    std::printf("resident-parts-kib anonymous %ld files %ld shared %ld\n", statusKiB("RssAnon:"),
+                statusKiB("RssFile:"), statusKiB("RssShmem:"));
+}
+
 // Ends at once after the first frame, so that an instruction count of the run stops there too
 // (tearing the application down costs as much again as starting it).
 [[noreturn]] void endNow()
@@ -139,6 +147,7 @@ int main(int argc, char* argv[])
         window.show();
         frames.waitFor(QStringLiteral("bare"));
         std::printf("first-frame-ms %.2f\npeak-rss-kib %ld\n", msSinceLaunch(), peakResidentKiB());
+        printResidentParts();
         endNow();
     }
 
@@ -150,6 +159,7 @@ int main(int argc, char* argv[])
     std::printf("first-frame-ms %.2f\n", msSinceLaunch());
     if (mode == "startup") {
         std::printf("peak-rss-kib %ld\n", peakResidentKiB());
+        printResidentParts();
         endNow();
     }
 
@@ -168,5 +178,6 @@ int main(int argc, char* argv[])
                     threadCpuMs() - cpuStart);
     }
     std::printf("peak-rss-kib %ld\n", peakResidentKiB());
+    printResidentParts();
     return 0;
 }

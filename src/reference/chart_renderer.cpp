@@ -360,8 +360,26 @@ QImage RenderChart(const Chart& chart, double devicePixelRatio)
 
 namespace {
 
-// A chart drawn without antialiasing has a handful of colours: kept as one byte a pixel, exactly,
-// it takes a quarter of the memory while its window is open. Smooth HiDPI drawings stay as drawn.
+// The same pixels at a bit a pixel, where a chart has only two colours (most have: wire and paper).
+QImage TwoColour(const QImage& indexed)
+{
+    QImage mono(indexed.size(), QImage::Format_Mono);
+    mono.setColorTable(indexed.colorTable());
+    mono.fill(0);
+    for (int y = 0; y < indexed.height(); ++y) {
+        const uchar* from = indexed.constScanLine(y);
+        uchar* to = mono.scanLine(y);
+        for (int x = 0; x < indexed.width(); ++x) {
+            if (from[x])
+                to[x >> 3] |= uchar(0x80u >> (x & 7));
+        }
+    }
+    return mono;
+}
+
+// A chart drawn without antialiasing has a handful of colours: kept as one byte a pixel, or one
+// bit where it has two, exactly, it takes a quarter (or a thirty-second) of the memory while its
+// window is open. Smooth HiDPI drawings stay as drawn.
 QImage Kept(const QImage& drawn)
 {
     if (drawn.devicePixelRatio() != 1.0)
@@ -387,7 +405,7 @@ QImage Kept(const QImage& drawn)
         }
     }
     indexed.setColorTable(colours);
-    return indexed;
+    return colours.size() <= 2 ? TwoColour(indexed) : indexed;
 }
 
 }  // namespace

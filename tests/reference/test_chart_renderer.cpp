@@ -513,10 +513,12 @@ void TestChartRenderer::cacheKeepsOneImagePerRatio()
 
 void TestChartRenderer::keptChartsAreTheDrawingExactly()
 {
-    // Kept at a byte a pixel, every chart still shows every pixel of its drawing.
-    for (const auto maker : {IMPEDChart, colorChart, CAPChart, RESChart, OLAWChart}) {
+    // Kept at a byte a pixel, or a bit where two colours do, every chart still shows every pixel
+    // of its drawing.
+    for (const auto maker : {IMPEDChart, colorChart, CAPChart, RESChart, OLAWChart, IMPEDRIChart}) {
         const QImage& kept = maker(1);
-        QCOMPARE(kept.format(), QImage::Format_Indexed8);
+        QCOMPARE(kept.format(), maker == OLAWChart || maker == IMPEDRIChart ? QImage::Format_Mono
+                                                                            : QImage::Format_Indexed8);
         const QImage drawn = kept.convertToFormat(QImage::Format_RGB32);
         QImage fresh = drawn;
         fresh.fill(Qt::white);
@@ -526,6 +528,14 @@ void TestChartRenderer::keptChartsAreTheDrawingExactly()
     static const Chart chart{"kept", 40, 24, primitives};
     QCOMPARE(CachedChart(chart, 1).convertToFormat(QImage::Format_RGB32),
              RenderChart(chart, 1).convertToFormat(QImage::Format_RGB32));
+
+    // Red on white, and a width that is no whole number of bytes: a bit a pixel keeps the red, not
+    // a black-and-white likeness, and the last pixels of each row.
+    static const Primitive twoColours[] = {Bar{1, 5, 1, 5, Red}, Bar{3, 19, 8, 8, Red}};
+    static const Chart two{"two colours", 21, 10, twoColours};
+    const QImage& keptTwo = CachedChart(two, 1);
+    QCOMPARE(keptTwo.format(), QImage::Format_Mono);
+    QCOMPARE(keptTwo.convertToFormat(QImage::Format_RGB32), RenderChart(two, 1).convertToFormat(QImage::Format_RGB32));
 }
 
 using Maker = const QImage& (*)(double);
