@@ -32,7 +32,8 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a/b}'; }
 echo "first frame, median of $runs: bare Qt window ${bare} ms, with one label ${text} ms, ZOQ ${zoq} ms"
 echo "ratio to the bare window $(ratio "$zoq" "$bare"), to the window with a label $(ratio "$zoq" "$text")"
 
-bare_rss=$(launch bare | awk '/peak-rss-kib/ {print $2}')
+bare_run=$(launch bare)
+bare_rss=$(echo "$bare_run" | awk '/peak-rss-kib/ {print $2}')
 text_rss=$(launch bare-text | awk '/peak-rss-kib/ {print $2}')
 start_rss=$(launch startup | awk '/peak-rss-kib/ {print $2}')
 full=$(launch all)
@@ -40,11 +41,26 @@ echo "$full" | awk '/open-ms/ {printf "open %-8s %6.2f ms (processor %5.2f ms), 
 zoq_rss=$(echo "$full" | awk '/peak-rss-kib/ {print $2}')
 echo "peak resident memory: bare Qt window ${bare_rss} KiB, with one label ${text_rss} KiB"
 echo "ZOQ at start ${start_rss} KiB (ratio $(ratio "$start_rss" "$bare_rss")), with every window open ${zoq_rss} KiB (ratio $(ratio "$zoq_rss" "$bare_rss"))"
+parts() { awk '/resident-parts-kib/ {printf "heap and other private %d KiB, library and font files %d KiB, window buffers %d KiB", $3, $5, $7}'; }
+echo "  bare Qt window: $(echo "$bare_run" | parts)"
+echo "  ZOQ, every window open: $(echo "$full" | parts)"
 
 # Wall-clock times swing with the machine's load; instruction counts do not. The same start-up,
-# counted by callgrind up to the main window's first frame.
-# (The largest count: Qt may start a short helper process of its own, counted apart.)
-count() { valgrind --tool=callgrind --callgrind-out-file=/dev/null "$bench" "$1" 2>&1 | awk '/Collected/ {if ($4 > m) m = $4} END {print m}'; }
-bare_ir=$(count bare); text_ir=$(count bare-text); zoq_ir=$(count startup)
+# counted by callgrind up to the main window's first frame: all the work, and the work of the main
+# thread alone, the one the first frame waits for (ZOQ reads the font configuration on another).
+# (The process with the largest count: Qt may start a short helper process of its own.)
+count() {
+  local dir; dir=$(mktemp -d)
+  local pid; pid=$(valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$dir/out.%p" "$bench" "$1" 2>&1 |
+    awk '/Collected/ {n = $4 + 0; if (n > m) {m = n; p = $1}} END {gsub("=", "", p); print p}')
+  local all=0 f
+  for f in "$dir/out.$pid"-*; do all=$((all + $(awk '/^summary:/ {print $2}' "$f"))); done
+  echo "$all $(awk '/^summary:/ {print $2}' "$dir/out.$pid-01")"
+  rm -rf "$dir"
+}
+read -r bare_ir bare_main <<<"$(count bare)"
+read -r text_ir text_main <<<"$(count bare-text)"
+read -r zoq_ir zoq_main <<<"$(count startup)"
 echo "instructions to the first frame: bare Qt window ${bare_ir}, with one label ${text_ir}, ZOQ ${zoq_ir}"
-echo "ratio to the bare window $(ratio "$zoq_ir" "$bare_ir"), to the window with a label $(ratio "$zoq_ir" "$text_ir")"
+echo "  on the main thread: bare Qt window ${bare_main}, with one label ${text_main}, ZOQ ${zoq_main}"
+echo "main thread's ratio to the bare window $(ratio "$zoq_main" "$bare_main"), to the window with a label $(ratio "$zoq_main" "$text_main")"
