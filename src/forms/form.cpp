@@ -12,12 +12,15 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace forms {
 
@@ -53,6 +56,38 @@ protected:
 
 private:
     PictureMaker m_chart;
+};
+
+// A push button drawn as Qt draws one, but with a palette shared by every button of its colours.
+// Each widget given colours of its own holds a palette of its own, and the style caches a drawn
+// button face by palette: shared, one face is drawn per size and colours and copied to the rest.
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.palette = shared(option.palette);
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+
+private:
+    static const QPalette& shared(const QPalette& palette)
+    {
+        static std::vector<QPalette> palettes;  // a window's few button colours, and the desktop's
+        for (const QPalette& known : palettes) {
+            if (known == palette)
+                return known;
+        }
+        if (palettes.size() == 16)  // never more than a handful: a bound, should colours churn
+            palettes.erase(palettes.begin());
+        palettes.push_back(palette);
+        return palettes.back();
+    }
 };
 
 // The roles that carry a control's background and text colour, by kind of control.
@@ -172,7 +207,7 @@ void Form::buildControls()
         const QString caption = QString::fromUtf8(c.caption);
         switch (c.kind) {
         case ControlKind::PushButton: {
-            auto* b = new QPushButton(caption, m_client);
+            auto* b = new PushButton(caption, m_client);
             b->setAutoDefault(false);
             b->setDefault(false);
             b->setFocusPolicy(Qt::StrongFocus);

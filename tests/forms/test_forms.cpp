@@ -52,6 +52,25 @@ const WindowLayout kLayout{
     .menu = kMenu,
 };
 
+// Buttons of one size: two white, one red, and one of the desktop's colour.
+const ControlLayout kButtons[] = {
+    {.name = "First", .kind = ControlKind::PushButton, .rect = {150, 150, 1500, 375}, .caption = "Same", .tabIndex = 0},
+    {.name = "White1", .kind = ControlKind::PushButton, .rect = {150, 750, 1500, 375}, .caption = "Same",
+     .background = 0x00FFFFFF, .tabIndex = 1},
+    {.name = "White2", .kind = ControlKind::PushButton, .rect = {150, 1350, 1500, 375}, .caption = "Same",
+     .background = 0x00FFFFFF, .tabIndex = 2},
+    {.name = "Red", .kind = ControlKind::PushButton, .rect = {150, 1950, 1500, 375}, .caption = "Same",
+     .background = 0x000000FF, .tabIndex = 3},
+};
+
+const WindowLayout kButtonLayout{
+    .className = "Buttons",
+    .caption = "Buttons",
+    .client = {0, 0, 3600, 3600},
+    .font = FontLayout{"MS Sans Serif", 8.25},
+    .controls = kButtons,
+};
+
 const WindowLayout kPlain{
     .className = "Plain",
     .caption = "Plain",
@@ -286,6 +305,25 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.clientArea()->grab().toImage().pixelColor(390, 230), QColor(224, 224, 224));
+    }
+
+    void buttonsDrawAsQtDrawsThemEachInItsOwnColours()
+    {
+        Form w(kButtonLayout);
+        QPushButton* white = w.button("White1");
+        auto* plain = new QPushButton(QStringLiteral("Same"), w.clientArea());  // as Qt draws a button
+        plain->setGeometry(white->geometry().translated(120, 0));
+        plain->setPalette(white->palette());
+        plain->setFont(white->font());
+        // Grabbed before it is ever shown, so that this is each button's first painting.
+        const QImage shot = w.clientArea()->grab().toImage();
+        const auto face = [&shot](const QWidget* button) { return shot.copy(button->geometry()); };
+        QCOMPARE(face(white), face(plain));
+        QCOMPARE(face(w.button("White2")), face(white));
+        QVERIFY(face(w.button("Red")) != face(white));
+        QVERIFY(face(w.button("First")) != face(white));  // the desktop's button face
+        const QPoint inside = w.button("Red")->geometry().topLeft() + QPoint(8, 12);
+        QVERIFY(shot.pixelColor(inside).red() > shot.pixelColor(inside).blue() + 60);
     }
 
     void activationRunsItsHandler()
