@@ -3,6 +3,7 @@
 #include "forms/appearance.h"
 #include "forms/label.h"
 #include "forms/picture_area.h"
+#include "forms/style.h"
 
 #include <QAction>
 #include <QApplication>
@@ -133,6 +134,7 @@ const ControlLayout* labelBeside(const ControlLayout& field, std::span<const Con
 Form::Form(const WindowLayout& layout, QWidget* parent)
     : QWidget(parent, Qt::Window), m_layout(layout)
 {
+    UseFormsStyle();
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QString::fromUtf8(layout.className));
     setWindowTitle(QString::fromUtf8(layout.caption));

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -69,6 +70,20 @@ const WindowLayout kButtonLayout{
     .client = {0, 0, 3600, 3600},
     .font = FontLayout{"MS Sans Serif", 8.25},
     .controls = kButtons,
+};
+
+const MenuItemLayout kLongMenu[] = {
+    {.name = "first", .caption = "Resistor/Capacitor"},
+    {.name = "second", .caption = "Resistor/Inductor"},
+    {.name = "third", .caption = "Inductor/Capacitor"},
+};
+
+const WindowLayout kSizable{
+    .className = "Sizable",
+    .caption = "Sizable",
+    .client = {0, 0, 6000, 1500},
+    .frame = Frame::Sizable,
+    .menu = kLongMenu,
 };
 
 const WindowLayout kPlain{
@@ -324,6 +339,27 @@ private Q_SLOTS:
         QVERIFY(face(w.button("First")) != face(white));  // the desktop's button face
         const QPoint inside = w.button("Red")->geometry().topLeft() + QPoint(8, 12);
         QVERIFY(shot.pixelColor(inside).red() > shot.pixelColor(inside).blue() + 60);
+    }
+
+    void menuTooWideForItsWindowOverflowsWithItsIcon()
+    {
+        Form w(kSizable);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* overflow = w.menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        QVERIFY(overflow);
+        QVERIFY(!overflow->isVisible());
+        w.resize(90, w.height());
+        QTRY_VERIFY(overflow->isVisible());
+        // Its icon, read only now from the desktop's style, has ink: the style's double arrow.
+        const QImage icon = overflow->icon().pixmap(overflow->iconSize()).toImage();
+        QVERIFY(!icon.isNull());
+        int ink = 0;
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width(); ++x)
+                ink += qAlpha(icon.pixel(x, y)) > 128 ? 1 : 0;
+        }
+        QVERIFY(ink > 4);
     }
 
     void activationRunsItsHandler()
