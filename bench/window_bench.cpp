@@ -19,10 +19,10 @@
 #include <QPushButton>
 
 #include <chrono>
-#include <optional>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <optional>
 
 namespace {
 

@@ -912,12 +912,8 @@ QImage PaintPortraitPhotograph(double devicePixelRatio)
 
 QByteArray PhotographPixels(const QImage& photograph)
 {
-    const QImage pixels = photograph.convertToFormat(StoredFormat);
-    QByteArray bytes;
-    bytes.reserve(qsizetype(pixels.width()) * pixels.height() * 4);
-    for (int y = 0; y < pixels.height(); ++y)
-        bytes.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), qsizetype(pixels.width()) * 4);
-    return bytes;
+    const QImage pixels = photograph.convertToFormat(StoredFormat);  // four bytes a pixel: no padding
+    return QByteArray(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
 }
 
 const QImage& InstrumentPhotograph(double devicePixelRatio)
