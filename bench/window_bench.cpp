@@ -6,6 +6,7 @@
 //   window_bench all        the same, then each other window's time from its button to its first
 //                           frame, then the peak resident memory
 // The launch time comes from ZOQ_BENCH_T0 (nanoseconds, CLOCK_REALTIME) set just before exec.
+#include "app/windows.h"
 #include "forms/form.h"
 #include "shell/font_configuration.h"
 #include "shell/identity.h"
@@ -153,6 +154,7 @@ int main(int argc, char* argv[])
 
     std::printf("application-ms %.2f\n", msSinceLaunch());
     shell::SetApplicationIdentity(app);
+    app::InstallProgramWindows();
     shell::OpenWindow(shell::WindowClass::ZOQMAIN);
     std::printf("window-built-ms %.2f\n", msSinceLaunch());
     frames.waitFor(QStringLiteral("ZOQMAIN"));

@@ -6,6 +6,6 @@ bash scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build build/release
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  exec xvfb-run -a build/release/src/zoq
+  exec xvfb-run -a build/release/src/app/zoq
 fi
-exec build/release/src/zoq
+exec build/release/src/app/zoq

@@ -25,13 +25,9 @@ const forms::MenuItemLayout kMenu[] = {
     {.name = "iic", .caption = "Inductor/Capacitor", .parent = "df"},
 };
 
-// What each menu item opens; the windows opened are not owned by this one.
-struct Opener {
-    const char* item;
-    WindowClass window;
-};
-
-constexpr Opener kMenuOpeners[] = {
+// What the button and each menu item open.
+constexpr shell::Opener kButtons[] = {{"Command1", WindowClass::REACT}};
+constexpr shell::Opener kMenuOpeners[] = {
     {"irc", WindowClass::IMPEDRC},
     {"iri", WindowClass::IMPEDRI},
     {"iic", WindowClass::IMPEDLC},
@@ -58,9 +54,8 @@ const forms::WindowLayout& IMPED::layout()
 
 IMPED::IMPED() : Form(layout())
 {
-    onClick("Command1", [] { shell::OpenWindow(WindowClass::REACT); });
-    for (const Opener& opener : kMenuOpeners)
-        onMenu(opener.item, [window = opener.window] { shell::OpenWindow(window); });
+    shell::OpenOnClick(*this, kButtons);
+    shell::OpenOnMenu(*this, kMenuOpeners);
 }
 
 }  // namespace zoq

@@ -3,7 +3,7 @@
 #include "common/refusal.h"
 #include "prompt_calculators/prompt_command.h"
 #include "reference/charts.h"
-#include "reference/photographs.h"
+#include "pictures/photographs.h"
 
 namespace zoq {
 
@@ -16,7 +16,7 @@ using forms::ControlKind;
 // label is disabled, so it draws greyed and never takes the focus.
 const forms::ControlLayout kControls[] = {
     {.name = "Picture1", .kind = ControlKind::PictureArea, .rect = {3960, 1680, 1815, 1695}, .tabIndex = 0,
-     .picture = reference::PortraitPhotograph},
+     .picture = pictures::PortraitPhotograph},
     {.name = "Label1", .kind = ControlKind::Label, .rect = {4080, 3480, 1695, 255}, .caption = "Portrait",
      .background = 0x00FFFFFF, .enabled = false, .tabIndex = 1},
 };

@@ -1,6 +1,6 @@
 #include "shell/identity.h"
 
-#include "shell/program_icon.h"
+#include "pictures/program_icon.h"
 
 #include <QApplication>
 
@@ -11,7 +11,7 @@ void SetApplicationIdentity(QApplication& app)
     app.setApplicationName(QString::fromUtf8(ProductName));
     app.setApplicationVersion(QString::fromUtf8(ProductVersion));
     app.setDesktopFileName(QString::fromUtf8(InternalName));
-    app.setWindowIcon(ProgramIcon());
+    app.setWindowIcon(pictures::ProgramIcon());
 }
 
 }  // namespace shell

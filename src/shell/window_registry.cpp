@@ -1,18 +1,6 @@
 #include "shell/window_registry.h"
 
-#include "field_calculators/ac_converter.h"
-#include "field_calculators/impedance.h"
-#include "field_calculators/impedance_calculators.h"
-#include "prompt_calculators/component_totals.h"
-#include "prompt_calculators/dc_power.h"
-#include "prompt_calculators/ohms_law.h"
-#include "prompt_calculators/reactance.h"
-#include "prompt_calculators/resonant_frequency.h"
-#include "prompt_calculators/time_constant.h"
-#include "prompt_calculators/wavelength.h"
-#include "reference/color_code.h"
-#include "reference/scientific_notation.h"
-#include "shell/zoqmain.h"
+#include "forms/form.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -23,35 +11,14 @@ namespace shell {
 
 namespace {
 
-template <class Window>
-forms::Form* create()
-{
-    return new Window;
-}
+// Every class has a slot, whether or not a table has been installed yet.
+constexpr std::size_t kClassCount = std::size_t(WindowClass::Pow) + 1;
 
-constexpr WindowClassEntry kRegistry[] = {
-    {WindowClass::ZOQMAIN, "ZOQMAIN", create<zoq::ZOQMAIN>},
-    {WindowClass::color, "color", create<zoq::color>},
-    {WindowClass::resist, "resist", create<zoq::resist>},
-    {WindowClass::CAP, "CAP", create<zoq::CAP>},
-    {WindowClass::IND, "IND", create<zoq::IND>},
-    {WindowClass::TC, "TC", create<zoq::TC>},
-    {WindowClass::wave, "wave", create<zoq::wave>},
-    {WindowClass::REACT, "REACT", create<zoq::REACT>},
-    {WindowClass::RES, "RES", create<zoq::RES>},
-    {WindowClass::ac, "ac", create<zoq::ac>},
-    {WindowClass::IMPED, "IMPED", create<zoq::IMPED>},
-    {WindowClass::IMPEDRI, "IMPEDRI", create<zoq::IMPEDRI>},
-    {WindowClass::IMPEDRC, "IMPEDRC", create<zoq::IMPEDRC>},
-    {WindowClass::IMPEDLC, "IMPEDLC", create<zoq::IMPEDLC>},
-    {WindowClass::OLAW, "OLAW", create<zoq::OLAW>},
-    {WindowClass::sn, "sn", create<zoq::sn>},
-    {WindowClass::Pow, "Pow", create<zoq::Pow>},
-};
+std::span<const WindowClassEntry> g_table;
 
-std::array<QPointer<forms::Form>, std::size(kRegistry)>& instances()
+std::array<QPointer<forms::Form>, kClassCount>& instances()
 {
-    static std::array<QPointer<forms::Form>, std::size(kRegistry)> open;
+    static std::array<QPointer<forms::Form>, kClassCount> open;
     return open;
 }
 
@@ -64,9 +31,19 @@ bool isOpen(const QPointer<forms::Form>& slot)
 
 }  // namespace
 
+void InstallWindows(std::span<const WindowClassEntry> table)
+{
+    bool inOrder = table.size() == kClassCount;
+    for (std::size_t i = 0; inOrder && i < table.size(); ++i)
+        inOrder = table[i].windowClass == WindowClass(i);
+    if (!inOrder)
+        qFatal("The window table must hold every window class once, in order");
+    g_table = table;
+}
+
 std::span<const WindowClassEntry> WindowRegistry()
 {
-    return kRegistry;
+    return g_table;
 }
 
 forms::Form* Instance(WindowClass windowClass)
@@ -80,7 +57,7 @@ forms::Form* OpenWindow(WindowClass windowClass)
     QPointer<forms::Form>& slot = instances()[std::size_t(windowClass)];
     const bool created = !isOpen(slot);
     if (created)
-        slot = kRegistry[std::size_t(windowClass)].create();
+        slot = g_table[std::size_t(windowClass)].create();
     forms::Form* window = slot.data();
     if (window->isMinimized())
         window->showNormal();
@@ -98,6 +75,18 @@ void EndProgram()
     for (QPointer<forms::Form>& slot : instances())
         delete slot.data();
     QCoreApplication::exit(0);
+}
+
+void OpenOnClick(forms::Form& form, std::span<const Opener> buttons)
+{
+    for (const Opener& opener : buttons)
+        form.onClick(opener.name, [window = opener.window] { OpenWindow(window); });
+}
+
+void OpenOnMenu(forms::Form& form, std::span<const Opener> items)
+{
+    for (const Opener& opener : items)
+        form.onMenu(opener.name, [window = opener.window] { OpenWindow(window); });
 }
 
 }  // namespace shell

@@ -1,6 +1,6 @@
 #include "shell/zoqmain.h"
 
-#include "reference/photographs.h"
+#include "pictures/photographs.h"
 #include "shell/window_registry.h"
 
 namespace zoq {
@@ -38,7 +38,7 @@ const forms::ControlLayout kControls[] = {
     {.name = "Command13", .kind = ControlKind::PushButton, .rect = {2880, 4920, 1335, 375}, .caption = "Exit",
      .font = kButtonFont, .tabIndex = 13},
     {.name = "Picture1", .kind = ControlKind::PictureArea, .rect = {240, 360, 3015, 1215}, .background = 0x00FFFFFF,
-     .tabIndex = 14, .border = forms::Border::None, .picture = reference::InstrumentPhotograph},
+     .tabIndex = 14, .border = forms::Border::None, .picture = pictures::InstrumentPhotograph},
 };
 
 const forms::MenuItemLayout kMenu[] = {
@@ -46,17 +46,13 @@ const forms::MenuItemLayout kMenu[] = {
 };
 
 // What each button and the menu item open.
-struct Opener {
-    const char* control;
-    WindowClass window;
-};
-
-constexpr Opener kButtons[] = {
+constexpr shell::Opener kButtons[] = {
     {"Command11", WindowClass::OLAW}, {"Command1", WindowClass::resist}, {"Command3", WindowClass::CAP},
     {"Command9", WindowClass::color}, {"Command7", WindowClass::TC},     {"Command2", WindowClass::IND},
     {"Command6", WindowClass::IMPED}, {"Command4", WindowClass::REACT},  {"Command5", WindowClass::RES},
     {"Command12", WindowClass::Pow},  {"Command8", WindowClass::wave},   {"Command10", WindowClass::ac},
 };
+constexpr shell::Opener kMenuOpeners[] = {{"san", WindowClass::sn}};
 
 }  // namespace
 
@@ -80,10 +76,9 @@ const forms::WindowLayout& ZOQMAIN::layout()
 
 ZOQMAIN::ZOQMAIN() : Form(layout())
 {
-    for (const Opener& opener : kButtons)
-        onClick(opener.control, [window = opener.window] { shell::OpenWindow(window); });
+    shell::OpenOnClick(*this, kButtons);
     onClick("Command13", [] { shell::EndProgram(); });
-    onMenu("san", [] { shell::OpenWindow(WindowClass::sn); });
+    shell::OpenOnMenu(*this, kMenuOpeners);
 }
 
 }  // namespace zoq

@@ -3,7 +3,7 @@
 
 #include "forms/label.h"
 #include "forms/picture_area.h"
-#include "reference/photographs.h"
+#include "pictures/photographs.h"
 
 #include <QAction>
 #include <QtTest>
@@ -125,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(caption->wrappedLines().size(), 1);
 
         // Inside the two-pixel frame the portrait shows unscaled from its top-left, clipped.
-        const QImage portrait = reference::PortraitPhotograph(1.0).convertToFormat(QImage::Format_RGB32);
+        const QImage portrait = pictures::PortraitPhotograph(1.0).convertToFormat(QImage::Format_RGB32);
         const QImage shot = grabClient(*w);
         const QPoint inside = picture->geometry().topLeft() + QPoint(2, 2);
         for (const QPoint p : {QPoint(0, 0), QPoint(58, 40), QPoint(30, 90), QPoint(116, 108)})

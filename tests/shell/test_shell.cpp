@@ -3,7 +3,7 @@
 #include "forms/label.h"
 #include "shell/identity.h"
 #include "forms/picture_area.h"
-#include "reference/photographs.h"
+#include "pictures/photographs.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -121,7 +121,7 @@ private Q_SLOTS:
     {
         forms::Form* main = openMain();
         QVERIFY(QTest::qWaitForWindowExposed(main));
-        const QImage photograph = reference::InstrumentPhotograph(1.0).convertToFormat(QImage::Format_RGB32);
+        const QImage photograph = pictures::InstrumentPhotograph(1.0).convertToFormat(QImage::Format_RGB32);
         const QImage shot = grabClient(*main);
         const QPoint origin = main->pictureArea("Picture1")->geometry().topLeft();
         for (const QPoint p : {QPoint(0, 0), QPoint(40, 30), QPoint(150, 20), QPoint(199, 80), QPoint(100, 80)})

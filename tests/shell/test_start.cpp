@@ -1,5 +1,6 @@
 // The program's own start: the font configuration read on a thread while the application is made,
 // then the main window. Its own main(), since the reading must begin before any application exists.
+#include "app/windows.h"
 #include "forms/form.h"
 #include "shell/font_configuration.h"
 #include "shell/identity.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
     fonts.wait();
     fonts.wait();  // a second wait is harmless
     shell::SetApplicationIdentity(app);
+    app::InstallProgramWindows();
     shell::OpenWindow(shell::WindowClass::ZOQMAIN);
 
     forms::Form* main = shell::Instance(shell::WindowClass::ZOQMAIN);

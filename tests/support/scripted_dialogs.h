@@ -5,6 +5,7 @@
 #include "common/dialogs.h"
 #include "forms/form.h"
 #include "shell/window_registry.h"
+#include "support/program_windows.h"
 
 #include <QAction>
 #include <QStringList>

@@ -3,6 +3,7 @@
 
 #include "forms/form.h"
 #include "shell/window_registry.h"
+#include "support/program_windows.h"
 
 #include <QAction>
 #include <QApplication>

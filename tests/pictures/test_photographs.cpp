@@ -1,5 +1,5 @@
-#include "reference/photographs.h"
-#include "shell/program_icon.h"
+#include "pictures/photographs.h"
+#include "pictures/program_icon.h"
 
 #include <QFile>
 #include <QIcon>
@@ -73,10 +73,10 @@ void TestPhotographs::sizesFollowThePixelRatio_data()
     QTest::addColumn<Maker>("maker");
     QTest::addColumn<double>("ratio");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("instrument at ratio 1") << Maker(reference::InstrumentPhotograph) << 1.0 << QSize(200, 85);
-    QTest::newRow("instrument at ratio 2") << Maker(reference::InstrumentPhotograph) << 2.0 << QSize(200, 85);
-    QTest::newRow("portrait at ratio 1") << Maker(reference::PortraitPhotograph) << 1.0 << QSize(118, 112);
-    QTest::newRow("portrait at ratio 2") << Maker(reference::PortraitPhotograph) << 2.0 << QSize(118, 112);
+    QTest::newRow("instrument at ratio 1") << Maker(pictures::InstrumentPhotograph) << 1.0 << QSize(200, 85);
+    QTest::newRow("instrument at ratio 2") << Maker(pictures::InstrumentPhotograph) << 2.0 << QSize(200, 85);
+    QTest::newRow("portrait at ratio 1") << Maker(pictures::PortraitPhotograph) << 1.0 << QSize(118, 112);
+    QTest::newRow("portrait at ratio 2") << Maker(pictures::PortraitPhotograph) << 2.0 << QSize(118, 112);
 }
 
 void TestPhotographs::sizesFollowThePixelRatio()
@@ -93,17 +93,17 @@ void TestPhotographs::sizesFollowThePixelRatio()
 
 void TestPhotographs::eachRatioIsDrawnOnce()
 {
-    QCOMPARE(&reference::InstrumentPhotograph(1.0), &reference::InstrumentPhotograph(1.0));
-    QCOMPARE(&reference::PortraitPhotograph(2.0), &reference::PortraitPhotograph(2.0));
-    QVERIFY(&reference::InstrumentPhotograph(1.0) != &reference::InstrumentPhotograph(2.0));
+    QCOMPARE(&pictures::InstrumentPhotograph(1.0), &pictures::InstrumentPhotograph(1.0));
+    QCOMPARE(&pictures::PortraitPhotograph(2.0), &pictures::PortraitPhotograph(2.0));
+    QVERIFY(&pictures::InstrumentPhotograph(1.0) != &pictures::InstrumentPhotograph(2.0));
 }
 
 void TestPhotographs::nonsenseRatiosStillGiveAPhotograph()
 {
     for (const double ratio : {0.0, -1.0, std::nan(""), HUGE_VAL}) {
-        const QImage& instrument = reference::InstrumentPhotograph(ratio);
+        const QImage& instrument = pictures::InstrumentPhotograph(ratio);
         QCOMPARE(instrument.deviceIndependentSize(), QSizeF(200, 85));
-        QCOMPARE(reference::PortraitPhotograph(ratio).deviceIndependentSize(), QSizeF(118, 112));
+        QCOMPARE(pictures::PortraitPhotograph(ratio).deviceIndependentSize(), QSizeF(118, 112));
     }
 }
 
@@ -118,7 +118,7 @@ void TestPhotographs::screenIsExactlyTheBlueRectangle_data()
 void TestPhotographs::screenIsExactlyTheBlueRectangle()
 {
     QFETCH(double, ratio);
-    const QImage& image = reference::InstrumentPhotograph(ratio);
+    const QImage& image = pictures::InstrumentPhotograph(ratio);
     const QRect screen(QPoint(Device(ScreenLeft, ratio), Device(ScreenTop, ratio)),
                        QPoint(Device(ScreenRight + 1, ratio) - 1, Device(ScreenBottom + 1, ratio) - 1));
 
@@ -150,7 +150,7 @@ void TestPhotographs::traceAndItsThreeLoopsAreLightGrey_data()
 void TestPhotographs::traceAndItsThreeLoopsAreLightGrey()
 {
     QFETCH(double, ratio);
-    const QImage& image = reference::InstrumentPhotograph(ratio);
+    const QImage& image = pictures::InstrumentPhotograph(ratio);
 
     // The trace crosses the whole screen on rows 38-39; blue just above and below it.
     for (const int x : {ScreenLeft, 20, 40, 57, 75, ScreenRight}) {
@@ -174,7 +174,7 @@ void TestPhotographs::traceAndItsThreeLoopsAreLightGrey()
 
 void TestPhotographs::instrumentIsALightGreyPanel()
 {
-    const QImage& image = reference::InstrumentPhotograph(1.0);
+    const QImage& image = pictures::InstrumentPhotograph(1.0);
     // Bare panel: right of the minor knobs, between the lower key row and the connectors.
     for (const QPoint at : {QPoint(130, 66), QPoint(96, 45), QPoint(3, 40)}) {
         const QRgb c = image.pixel(at);
@@ -194,7 +194,7 @@ void TestPhotographs::portraitIsGreyUpTo238_data()
 void TestPhotographs::portraitIsGreyUpTo238()
 {
     QFETCH(double, ratio);
-    const QImage& image = reference::PortraitPhotograph(ratio);
+    const QImage& image = pictures::PortraitPhotograph(ratio);
     int darkest = 255, lightest = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -221,7 +221,7 @@ void TestPhotographs::portraitHasALightFaceOverADarkCoatAndGround_data()
 void TestPhotographs::portraitHasALightFaceOverADarkCoatAndGround()
 {
     QFETCH(double, ratio);
-    const QImage& image = reference::PortraitPhotograph(ratio);
+    const QImage& image = pictures::PortraitPhotograph(ratio);
     const double forehead = MeanGrey(image, QRect(50, 29, 10, 5), ratio);
     const double cheek = MeanGrey(image, QRect(45, 50, 6, 6), ratio);
     const double hair = MeanGrey(image, QRect(50, 15, 10, 5), ratio);
@@ -246,7 +246,7 @@ void TestPhotographs::programIconIsASlantedWindowOnTransparency_data()
 void TestPhotographs::programIconIsASlantedWindowOnTransparency()
 {
     QFETCH(int, size);
-    const QIcon icon = shell::ProgramIcon();
+    const QIcon icon = pictures::ProgramIcon();
     QVERIFY(icon.availableSizes().contains(QSize(size, size)));
     const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(image.size(), QSize(size, size));
@@ -292,8 +292,8 @@ void TestPhotographs::storedPhotographsAreThePaintingExactly()
     // At one pixel per pixel the windows show what the build stored, and it is what the code paints.
     QVERIFY(QFile::exists(QStringLiteral(":/photographs/instrument.pixels")));
     QVERIFY(QFile::exists(QStringLiteral(":/photographs/portrait.pixels")));
-    QCOMPARE(reference::InstrumentPhotograph(1), reference::PaintInstrumentPhotograph(1));
-    QCOMPARE(reference::PortraitPhotograph(1), reference::PaintPortraitPhotograph(1));
+    QCOMPARE(pictures::InstrumentPhotograph(1), pictures::PaintInstrumentPhotograph(1));
+    QCOMPARE(pictures::PortraitPhotograph(1), pictures::PaintPortraitPhotograph(1));
 }
 
 QTEST_MAIN(TestPhotographs)

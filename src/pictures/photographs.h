@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QImage>
 
-namespace reference {
+namespace pictures {
 
 // Painted afresh at any ratio. The build stores both at a ratio of 1 (as resources
 // ":/photographs/instrument.pixels" and ":/photographs/portrait.pixels"), and the makers below show
@@ -24,4 +24,4 @@ const QImage& InstrumentPhotograph(double devicePixelRatio);
 // 118 x 112, grey levels 0 to 238 only: a head-and-shoulders portrait against a dark ground.
 const QImage& PortraitPhotograph(double devicePixelRatio);
 
-}  // namespace reference
+}  // namespace pictures

@@ -1,3 +1,4 @@
+#include "app/windows.h"
 #include "shell/font_configuration.h"
 #include "shell/identity.h"
 #include "shell/window_registry.h"
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     fonts.wait();
     shell::SetApplicationIdentity(app);
+    app::InstallProgramWindows();
     shell::OpenWindow(shell::WindowClass::ZOQMAIN);
     return app.exec();
 }

@@ -1,4 +1,4 @@
-#include "shell/program_icon.h"
+#include "pictures/program_icon.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -6,10 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace shell {
+namespace pictures {
 namespace {
 
-constexpr int IconSizes[] = {16, 32, 48, 64};
 constexpr double Slant = 0.45;  // pixels to the right for each row up: the window leans right
 
 constexpr QRgb Outline = qRgb(0, 0, 0);
@@ -87,9 +86,9 @@ QImage PaintIcon(int size)
 QIcon ProgramIcon()
 {
     QIcon icon;
-    for (const int size : IconSizes)
+    for (const int size : ProgramIconSizes)
         icon.addPixmap(QPixmap::fromImage(PaintIcon(size)));
     return icon;
 }
 
-}  // namespace shell
+}  // namespace pictures

@@ -1,4 +1,4 @@
-#include "reference/photographs.h"
+#include "pictures/photographs.h"
 
 #include <QConicalGradient>
 #include <QImage>
@@ -15,7 +15,7 @@
 #include <numbers>
 #include <vector>
 
-namespace reference {
+namespace pictures {
 namespace {
 
 constexpr QSize InstrumentSize{200, 85};
@@ -928,4 +928,4 @@ const QImage& PortraitPhotograph(double devicePixelRatio)
     return Cached(cache, devicePixelRatio, PortraitSize, PaintPortrait, ":/photographs/portrait.pixels");
 }
 
-}  // namespace reference
+}  // namespace pictures
