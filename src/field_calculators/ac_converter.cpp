@@ -1,6 +1,7 @@
 #include "field_calculators/ac_converter.h"
 
 #include "field_calculators/result_strip.h"
+#include "forms/picture_area.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,18 +44,7 @@ const forms::ControlLayout kControls[] = {
 };
 
 // The kind each column's buttons write, top to bottom.
-struct KindButtons {
-    const char* kind;
-    const char* input;
-    const char* output;
-};
-
-constexpr KindButtons kKinds[] = {
-    {"AVERAGE", "Command1", "Command5"},
-    {"RMS", "Command2", "Command6"},
-    {"PEAK", "Command3", "Command7"},
-    {"PEAK TO PEAK", "Command4", "Command8"},
-};
+constexpr const char* kKinds[] = {"AVERAGE", "RMS", "PEAK", "PEAK TO PEAK"};
 
 // Sine-wave factors as the trade rounds them, not computed: the pairs are not exact reciprocals.
 struct Factor {
@@ -107,40 +97,49 @@ const forms::WindowLayout& ac::layout()
     return l;
 }
 
-ac::ac() : Form(layout())
+ac::ac()
+    : Form(layout()), acin(control<QLineEdit>("acin")), Command1(control<QPushButton>("Command1")),
+      Command2(control<QPushButton>("Command2")), Command3(control<QPushButton>("Command3")),
+      Command4(control<QPushButton>("Command4")), Command5(control<QPushButton>("Command5")),
+      Command6(control<QPushButton>("Command6")), Command7(control<QPushButton>("Command7")),
+      Command8(control<QPushButton>("Command8")), Command9(control<QPushButton>("Command9")),
+      ACI(control<QLineEdit>("ACI")), ACO(control<QLineEdit>("ACO")),
+      Picture1(control<forms::PictureArea>("Picture1"))
 {
-    for (const KindButtons& k : kKinds) {
-        onClick(k.input, [this, kind = k.kind] { chooseInputKind(kind); });
-        onClick(k.output, [this, kind = k.kind] { chooseOutputKind(kind); });
+    QPushButton* const inputs[] = {&Command1, &Command2, &Command3, &Command4};
+    QPushButton* const outputs[] = {&Command5, &Command6, &Command7, &Command8};
+    for (std::size_t i = 0; i < std::size(kKinds); ++i) {
+        onClick(*inputs[i], [this, kind = kKinds[i]] { chooseInputKind(kind); });
+        onClick(*outputs[i], [this, kind = kKinds[i]] { chooseOutputKind(kind); });
     }
-    onClick("Command9", [this] { convert(); });
+    onClick(Command9, [this] { convert(); });
 }
 
 void ac::chooseInputKind(const char* kind)
 {
-    ResultStrip(*pictureArea("Picture1")).clear();
-    field("ACO")->setText(QString());
-    field("ACI")->setText(QString::fromUtf8(kind));
-    for (const KindButtons& k : kKinds)
-        button(k.output)->setEnabled(button(k.output)->text() != QLatin1String(kind));
-    if (field("ACO")->text().isEmpty())
-        button("Command9")->setEnabled(false);
+    ResultStrip(Picture1).clear();
+    ACO.setText(QString());
+    ACI.setText(QString::fromUtf8(kind));
+    for (QPushButton* output : {&Command5, &Command6, &Command7, &Command8})
+        output->setEnabled(output->text() != QLatin1String(kind));
+    if (ACO.text().isEmpty())
+        Command9.setEnabled(false);
 }
 
 void ac::chooseOutputKind(const char* kind)
 {
-    field("ACO")->setText(QString::fromUtf8(kind));
-    ResultStrip(*pictureArea("Picture1")).clear();
-    button("Command9")->setEnabled(true);
+    ACO.setText(QString::fromUtf8(kind));
+    ResultStrip(Picture1).clear();
+    Command9.setEnabled(true);
 }
 
 void ac::convert()
 {
-    if (field("ACO")->text().isEmpty())
-        button("Command9")->setEnabled(false);
-    ResultStrip(*pictureArea("Picture1")).show([this] {
-        const double value = FieldNumber(*field("acin"), QStringLiteral("the value"));
-        return value * FactorOf(field("ACI")->text(), field("ACO")->text());
+    if (ACO.text().isEmpty())
+        Command9.setEnabled(false);
+    ResultStrip(Picture1).show([this] {
+        const double value = FieldNumber(acin, QStringLiteral("the value"));
+        return value * FactorOf(ACI.text(), ACO.text());
     });
 }
 

@@ -16,6 +16,20 @@ private:
     void chooseInputKind(const char* kind);
     void chooseOutputKind(const char* kind);
     void convert();
+
+    QLineEdit& acin;
+    QPushButton& Command1;  // input kinds, top to bottom
+    QPushButton& Command2;
+    QPushButton& Command3;
+    QPushButton& Command4;
+    QPushButton& Command5;  // output kinds, top to bottom
+    QPushButton& Command6;
+    QPushButton& Command7;
+    QPushButton& Command8;
+    QPushButton& Command9;  // CONVERT
+    QLineEdit& ACI;
+    QLineEdit& ACO;
+    forms::PictureArea& Picture1;
 };
 
 }  // namespace zoq

@@ -3,7 +3,11 @@
 #include "common/constants.h"
 #include "common/refusal.h"
 #include "field_calculators/result_strip.h"
+#include "forms/picture_area.h"
 #include "reference/charts.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <array>
 #include <cmath>
@@ -99,26 +103,21 @@ double WithResistance(double resistance, double reactance)
     return std::sqrt(resistance * resistance + reactance * reactance);
 }
 
-struct Reading {
-    const char* field;
-    const char* what;  // for a refusal: "the capacitance"
-};
-
 struct ImpedanceWindow {
     const char* window;
-    std::array<Reading, 3> fields;  // in the order they are read: top to bottom on the window
+    std::array<const char*, 3> what;  // for a refusal ("the capacitance"), in the order the fields are read
     double (*impedance)(double first, double second, double third);
 };
 
 const ImpedanceWindow kWindows[] = {
     {"IMPEDRI",
-     {{{"ohm", "the resistance"}, {"henry", "the inductance"}, {"hz", "the frequency"}}},
+     {{"the resistance", "the inductance", "the frequency"}},
      [](double r, double l, double f) { return WithResistance(r, InductiveReactance(f, l)); }},
     {"IMPEDRC",
-     {{{"OHM", "the resistance"}, {"HENRY", "the capacitance"}, {"HZ", "the frequency"}}},
+     {{"the resistance", "the capacitance", "the frequency"}},
      [](double r, double c, double f) { return WithResistance(r, CapacitiveReactance(f, c)); }},
     {"IMPEDLC",
-     {{{"CAP", "the capacitance"}, {"HENRY", "the inductance"}, {"HZ", "the frequency"}}},
+     {{"the capacitance", "the inductance", "the frequency"}},
      [](double c, double l, double f) {
          const double xl = InductiveReactance(f, l);
          const double xc = CapacitiveReactance(f, c);
@@ -126,22 +125,25 @@ const ImpedanceWindow kWindows[] = {
      }},
 };
 
+// The three fields of a window, top to bottom, as they are read.
+using Fields = std::array<const QLineEdit*, 3>;
+
 // "Compute Impedance": the strip is cleared, the fields read afresh, one line printed.
-void ComputeImpedance(const forms::Form& window, const ImpedanceWindow& row)
+void ComputeImpedance(const ImpedanceWindow& row, const Fields& fields, forms::PictureArea& strip)
 {
-    ResultStrip(*window.pictureArea("Picture1")).show([&] {
+    ResultStrip(strip).show([&] {
         std::array<double, 3> value{};
         for (std::size_t i = 0; i < value.size(); ++i)
-            value[i] = FieldNumber(*window.field(row.fields[i].field), QString::fromUtf8(row.fields[i].what));
+            value[i] = FieldNumber(*fields[i], QString::fromUtf8(row.what[i]));
         return row.impedance(value[0], value[1], value[2]);
     }, QStringLiteral(" OHMS"));
 }
 
-void BindComputeImpedance(forms::Form& window)
+void BindComputeImpedance(forms::Form& window, const Fields& fields, forms::PictureArea& strip, QPushButton& compute)
 {
     for (const ImpedanceWindow& row : kWindows) {
         if (std::strcmp(row.window, window.windowLayout().className) == 0)
-            window.onClick("Command1", [&window, &row] { ComputeImpedance(window, row); });
+            window.onClick(compute, [&row, fields, &strip] { ComputeImpedance(row, fields, strip); });
     }
 }
 
@@ -163,9 +165,12 @@ const forms::WindowLayout& IMPEDRI::layout()
     return l;
 }
 
-IMPEDRI::IMPEDRI() : Form(layout())
+IMPEDRI::IMPEDRI()
+    : Form(layout()), ohm(control<QLineEdit>("ohm")), henry(control<QLineEdit>("henry")),
+      hz(control<QLineEdit>("hz")), Picture1(control<forms::PictureArea>("Picture1")),
+      Command1(control<QPushButton>("Command1"))
 {
-    BindComputeImpedance(*this);
+    BindComputeImpedance(*this, {&ohm, &henry, &hz}, Picture1, Command1);
 }
 
 const forms::WindowLayout& IMPEDRC::layout()
@@ -184,9 +189,12 @@ const forms::WindowLayout& IMPEDRC::layout()
     return l;
 }
 
-IMPEDRC::IMPEDRC() : Form(layout())
+IMPEDRC::IMPEDRC()
+    : Form(layout()), OHM(control<QLineEdit>("OHM")), HENRY(control<QLineEdit>("HENRY")),
+      HZ(control<QLineEdit>("HZ")), Picture1(control<forms::PictureArea>("Picture1")),
+      Command1(control<QPushButton>("Command1"))
 {
-    BindComputeImpedance(*this);
+    BindComputeImpedance(*this, {&OHM, &HENRY, &HZ}, Picture1, Command1);
 }
 
 const forms::WindowLayout& IMPEDLC::layout()
@@ -205,9 +213,12 @@ const forms::WindowLayout& IMPEDLC::layout()
     return l;
 }
 
-IMPEDLC::IMPEDLC() : Form(layout())
+IMPEDLC::IMPEDLC()
+    : Form(layout()), CAP(control<QLineEdit>("CAP")), HENRY(control<QLineEdit>("HENRY")),
+      HZ(control<QLineEdit>("HZ")), Picture1(control<forms::PictureArea>("Picture1")),
+      Command1(control<QPushButton>("Command1"))
 {
-    BindComputeImpedance(*this);
+    BindComputeImpedance(*this, {&CAP, &HENRY, &HZ}, Picture1, Command1);
 }
 
 }  // namespace zoq

@@ -13,6 +13,13 @@ class IMPEDRI : public forms::Form {
 public:
     IMPEDRI();
     static const forms::WindowLayout& layout();
+
+private:
+    QLineEdit& ohm;
+    QLineEdit& henry;
+    QLineEdit& hz;
+    forms::PictureArea& Picture1;
+    QPushButton& Command1;
 };
 
 // A resistor with a capacitor; the capacitance field is named HENRY.
@@ -21,6 +28,13 @@ class IMPEDRC : public forms::Form {
 public:
     IMPEDRC();
     static const forms::WindowLayout& layout();
+
+private:
+    QLineEdit& OHM;
+    QLineEdit& HENRY;
+    QLineEdit& HZ;
+    forms::PictureArea& Picture1;
+    QPushButton& Command1;
 };
 
 // An inductor with a capacitor.
@@ -29,6 +43,13 @@ class IMPEDLC : public forms::Form {
 public:
     IMPEDLC();
     static const forms::WindowLayout& layout();
+
+private:
+    QLineEdit& CAP;
+    QLineEdit& HENRY;
+    QLineEdit& HZ;
+    forms::PictureArea& Picture1;
+    QPushButton& Command1;
 };
 
 }  // namespace zoq

@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -319,17 +320,26 @@ QAction* Form::menuItem(const char* name) const
     return nullptr;
 }
 
+void Form::throwNoSuch(const char* kind, const char* name) const
+{
+    throw std::logic_error(std::string(m_layout.className) + " has no " + kind + " named \"" + name + '"');
+}
+
 void Form::onClick(const char* buttonName, std::function<void()> handler)
 {
-    QPushButton* b = button(buttonName);
-    Q_ASSERT(b);
-    connect(b, &QPushButton::clicked, this, [handler = std::move(handler)] { handler(); });
+    onClick(control<QPushButton>(buttonName), std::move(handler));
+}
+
+void Form::onClick(QPushButton& button, std::function<void()> handler)
+{
+    connect(&button, &QPushButton::clicked, this, [handler = std::move(handler)] { handler(); });
 }
 
 void Form::onMenu(const char* itemName, std::function<void()> handler)
 {
     QAction* a = menuItem(itemName);
-    Q_ASSERT(a);
+    if (!a)
+        throwNoSuch("menu item", itemName);
     connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
 }
 

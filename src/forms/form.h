@@ -36,7 +36,20 @@ public:
     PictureArea* pictureArea(const char* name) const;
     QAction* menuItem(const char* name) const;
 
+    // The built control of this name and kind, for a window to hold as a member from its
+    // constructor on. A name its layout lacks, or a control of another kind, is a fault in the
+    // window's code: std::logic_error, in every build.
+    template <typename Control>
+    Control& control(const char* name) const
+    {
+        if (auto* c = m_client->findChild<Control*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly))
+            return *c;
+        throwNoSuch(Control::staticMetaObject.className(), name);
+    }
+
+    // Binding by name fails as loudly as control() does.
     void onClick(const char* buttonName, std::function<void()> handler);
+    void onClick(QPushButton& button, std::function<void()> handler);
     void onMenu(const char* itemName, std::function<void()> handler);
     // Runs each time the window becomes the active window of the program.
     void onActivate(std::function<void()> handler);
@@ -48,6 +61,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    [[noreturn]] void throwNoSuch(const char* kind, const char* name) const;
     void buildControls();
     void buildMenu();
 

@@ -54,16 +54,15 @@ const forms::WindowLayout& sn::layout()
 }
 
 // Every activation prints from a cleared area, so the area always holds one copy of the text.
-sn::sn() : Form(layout())
+sn::sn() : Form(layout()), Picture1(control<forms::PictureArea>("Picture1"))
 {
     onActivate([this] {
-        forms::PictureArea& area = *pictureArea("Picture1");
-        common::ClearArea(area);
+        common::ClearArea(Picture1);
         for (const char* line : kHelpText) {
             if (*line)
-                common::PrintLine(area, {QString::fromUtf8(line)});
+                common::PrintLine(Picture1, {QString::fromUtf8(line)});
             else
-                common::PrintLine(area);
+                common::PrintLine(Picture1);
         }
     });
 }

@@ -10,6 +10,9 @@ class sn : public forms::Form {
 public:
     sn();
     static const forms::WindowLayout& layout();
+
+private:
+    forms::PictureArea& Picture1;
 };
 
 }  // namespace zoq

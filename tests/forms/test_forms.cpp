@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace forms;
 
@@ -261,6 +262,39 @@ private Q_SLOTS:
         w.onClick("Command1", [&] { ++clicks; });
         QTest::mouseClick(w.button("Command1"), Qt::LeftButton);
         QCOMPARE(clicks, 1);
+    }
+
+    void controlsAreBoundByNameAndKind()
+    {
+        Form w(kLayout);
+        QCOMPARE(&w.control<QLineEdit>("field"), w.field("field"));
+        QCOMPARE(&w.control<PictureArea>("Picture1"), w.pictureArea("Picture1"));
+        int clicks = 0;
+        w.onClick(w.control<QPushButton>("Command1"), [&] { ++clicks; });
+        QTest::mouseClick(w.button("Command1"), Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+    }
+
+    // Release builds drop assertions: a misspelt name must still stop the window being made.
+    void misspeltNamesFailInEveryBuild()
+    {
+        struct Misspelt : Form {
+            QLineEdit& feild;
+            Misspelt() : Form(kLayout), feild(control<QLineEdit>("feild")) {}
+        };
+        try {
+            Misspelt();
+            QFAIL("a window with a misspelt control was made");
+        } catch (const std::logic_error& e) {
+            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Sample has no QLineEdit named \"feild\""));
+        }
+
+        Form w(kLayout);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, w.control<QLineEdit>("Command1"));  // a button, not a field
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, w.control<Label>("Picture1"));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, w.onClick("Comand1", [] {}));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, w.onClick("field", [] {}));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, w.onMenu("noe", [] {}));
     }
 
     void focusGoesToTheFirstControlThatTakesItAndTabFollowsTheLayout()
