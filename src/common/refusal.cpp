@@ -25,9 +25,9 @@ QString quoted(const QString& typed)
 
 }  // namespace
 
-Refusal NotANumber(const QString& typed, const QString& what)
+Refusal NotANumber(const QString& typed, const QString& what, const QString& examples)
 {
-    const QString rule = QStringLiteral("%1 must be a number, such as 4.7, 4k7 or 4.7E+3.").arg(capitalised(what));
+    const QString rule = QStringLiteral("%1 must be a number, such as %2.").arg(capitalised(what), examples);
     if (typed.isEmpty())
         return {QStringLiteral("No value was entered for %1. ").arg(what) + rule, QStringLiteral("no value")};
     return {QStringLiteral("%1 is not a number. ").arg(quoted(typed)) + rule, QStringLiteral("not a number")};

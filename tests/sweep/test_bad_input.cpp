@@ -120,6 +120,10 @@ const std::vector<BadInput>& badInputs()
         {"0", QStringLiteral("0")},
         {"-0", QStringLiteral("-0")},
         {"-5", QStringLiteral("-5")},
+        // Prefixes and units after a number: no multiplier, no number in a dialog.
+        {"4k7", QStringLiteral("4k7")},
+        {"300m", QStringLiteral("300m")},
+        {"2MHz", QStringLiteral("2MHz")},
         {"10000 nines", QString(10000, QLatin1Char('9'))},
         {"10000 letters", QString(10000, QLatin1Char('a'))},
         {"micro ohm signs", QString::fromUtf8("µΩ")},
