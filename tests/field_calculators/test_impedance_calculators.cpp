@@ -3,6 +3,8 @@
 #include "common/constants.h"
 #include "forms/label.h"
 
+#include <QClipboard>
+
 using shell::WindowClass;
 
 namespace {
@@ -129,6 +131,18 @@ private Q_SLOTS:
             const forms::PictureArea* strip = w->pictureArea("Picture1");
             QVERIFY(strip->fontMetrics().horizontalAdvance(line) <= strip->width());
         }
+    }
+
+    // Beyond the 32767 characters a line edit keeps by default: the 3 at the end still counts.
+    void aLongPastedTextIsReadWhole()
+    {
+        forms::Form* w = shell::OpenWindow(WindowClass::IMPEDRI);
+        QLineEdit* field = w->field("ohm");
+        QGuiApplication::clipboard()->setText(QString(39999, QLatin1Char('0')) + QLatin1Char('3'));
+        QTest::keySequence(field, QKeySequence::Paste);
+        QCOMPARE(field->text().size(), 40000);
+        press(w->button("Command1"));
+        QCOMPARE(stripLines(*w), QStringList{" 3  OHMS"});
     }
 
     void typingComputesNothing()

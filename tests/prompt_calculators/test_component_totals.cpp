@@ -54,7 +54,7 @@ QString notANumber(const QString& typed, const QString& what, const QString& exa
 {
     QString rule = what;
     rule[0] = rule[0].toUpper();
-    return refused(QStringLiteral("\"%1\" is not a number. %2 must be a number, such as %3.").arg(typed, rule, examples));
+    return refused(QStringLiteral("\"\u2068%1\u2069\" is not a number. %2 must be a number, such as %3.").arg(typed, rule, examples));
 }
 
 const QString kBeyondRange =
@@ -147,7 +147,7 @@ private Q_SLOTS:
         addRow("a reciprocal beyond range", kIndParallel, {"1", "1E-310"}, session(kIndParallel, 1, kBeyondRange));
         addRow("an entry beyond range", kCapParallel, {"1", "1E400"},
                session(kCapParallel, 1,
-                       refused("\"1E400\" is beyond the range of numbers this program can work with (about 1E+308).")));
+                       refused("\"\u20681E400\u2069\" is beyond the range of numbers this program can work with (about 1E+308).")));
     }
 
     void commands()

@@ -34,7 +34,7 @@ private Q_SLOTS:
         QTest::newRow("a prefix after the number is refused")
             << "BPF" << QStringList{"12", "2m"}
             << QStringList{volts, amps,
-                           "! \"2m\" is not a number. The current must be a number, such as 4.7 or 4.7E+3. | 48 | "
+                           "! \"\u20682m\u2069\" is not a number. The current must be a number, such as 4.7 or 4.7E+3. | 48 | "
                            "Power Consumption-Watts"};
         QTest::newRow("cancel on the voltage ends it") << "BPF" << QStringList{""} << QStringList{volts};
         QTest::newRow("empty second answer shows nothing") << "VR" << QStringList{"12", ""}
@@ -42,12 +42,12 @@ private Q_SLOTS:
         QTest::newRow("blanks are not empty: refused")
             << "BPF" << QStringList{"12", "  "}
             << QStringList{volts, amps,
-                           "! \"  \" is not a number. The current must be a number, such as 4.7 or 4.7E+3. | 48 | "
+                           "! \"\u2068  \u2069\" is not a number. The current must be a number, such as 4.7 or 4.7E+3. | 48 | "
                            "Power Consumption-Watts"};
         QTest::newRow("a bad voltage is met after both dialogs")
             << "VR" << QStringList{"12V", "4"}
             << QStringList{volts2, ohms,
-                           "! \"12V\" is not a number. The voltage must be a number, such as 4.7 or 4.7E+3. | 48 | "
+                           "! \"\u206812V\u2069\" is not a number. The voltage must be a number, such as 4.7 or 4.7E+3. | 48 | "
                            "Total Power-Watts"};
         QTest::newRow("zero resistance refused") << "VR" << QStringList{"12", "0"}
                                                  << QStringList{volts2, ohms,

@@ -50,7 +50,7 @@ private Q_SLOTS:
                            "! No value was entered for the inductance. The inductance" + rule + refused};
         QTest::newRow("a bad capacitance is refused")
             << "rc" << QStringList{"100", "2 farads"}
-            << QStringList{ohms, farads, "! \"2 farads\" is not a number. The capacitance" + rule + refused};
+            << QStringList{ohms, farads, "! \"\u20682 farads\u2069\" is not a number. The capacitance" + rule + refused};
         QTest::newRow("RL with no resistance is refused")
             << "ri" << QStringList{"0", "2"}
             << QStringList{ohms, henrys, "! The resistance must not be zero." + refused};

@@ -27,7 +27,7 @@ private Q_SLOTS:
         const auto shown = [](const QString& asked, const QString& text, const char* title) {
             return QStringList{asked, QStringLiteral("! %1 | 48 | %2").arg(text, QString::fromUtf8(title))};
         };
-        const QString notANumber = QStringLiteral("\"%1\" is not a number. The frequency must be a number, such as "
+        const QString notANumber = QStringLiteral("\"\u2068%1\u2069\" is not a number. The frequency must be a number, such as "
                                                   "4.7 or 4.7E+3.");
 
         QTest::newRow("1000 kHz is 300 m") << "FN" << QStringList{"1000"}
@@ -61,7 +61,7 @@ private Q_SLOTS:
         QTest::newRow("metres typed as 300m are refused")
             << "WK" << QStringList{"300m"}
             << shown(kMetres,
-                     "\"300m\" is not a number. The wavelength must be a number, such as 4.7 or 4.7E+3.",
+                     "\"\u2068300m\u2069\" is not a number. The wavelength must be a number, such as 4.7 or 4.7E+3.",
                      "Frequency-Khz");
         QTest::newRow("1k meant as 1 kHz is refused")
             << "FN" << QStringList{"1k"} << shown(kKilohertz, notANumber.arg("1k"), "Wavelength-Meters");
