@@ -1,5 +1,6 @@
-// Any text through the three conversions: no crash, no sanitizer report, and every number that
-// TextToNumber accepts reads back from NumberToText to 15 significant digits.
+// Any text through the three conversions: no crash, no sanitizer report, every number that
+// TextToNumber accepts is written in digits, signs, a point, an exponent and blanks only, and it
+// reads back from NumberToText to 15 significant digits.
 #include "common/numbers.h"
 
 #include <cmath>
@@ -12,6 +13,17 @@ namespace {
 bool sameTo15Digits(double a, double b)
 {
     return a == b || std::fabs(a - b) <= 1e-14 * std::fmax(std::fabs(a), std::fabs(b));
+}
+
+// No letter but the exponent's makes part of a number: "4k7" and "10u" are no numbers.
+bool onlyNumberCharacters(const QString& text)
+{
+    for (const QChar c : text) {
+        if (!((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u'E' || c == u'e' ||
+              c == u' ' || c == u'\t'))
+            return false;
+    }
+    return true;
 }
 
 void roundTrip(double value)
@@ -32,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<double> whole = common::TextToNumber(text);
     const double leading = common::LeadingNumber(text);
     if (whole) {
+        if (!onlyNumberCharacters(text))
+            std::abort();
         roundTrip(*whole);
         // A whole number is also the number the text begins with.
         if (!(leading == *whole || (std::isnan(leading) && std::isnan(*whole))))

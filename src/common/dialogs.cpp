@@ -6,7 +6,11 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+
+#include <limits>
 
 namespace common {
 
@@ -21,6 +25,11 @@ public:
         dialog.setInputMode(QInputDialog::TextInput);
         dialog.setWindowTitle(title);
         dialog.setLabelText(prompt);
+        // The prompt shows as typed, never as markup; nothing typed or pasted is cut off.
+        if (auto* label = dialog.findChild<QLabel*>())
+            label->setTextFormat(Qt::PlainText);
+        if (auto* field = dialog.findChild<QLineEdit*>())
+            field->setMaxLength(std::numeric_limits<int>::max());
         dialog.setObjectName(QStringLiteral("PromptDialog"));
         if (dialog.exec() != QDialog::Accepted)
             return QString();
@@ -32,6 +41,10 @@ public:
         QMessageBox box(style == MessageStyle::Exclamation ? QMessageBox::Warning : QMessageBox::Information,
                         title, text, QMessageBox::Ok, QApplication::activeWindow());
         box.setWindowModality(Qt::ApplicationModal);
+        box.setTextFormat(Qt::PlainText);  // a refusal quotes the user's answer, which may look like markup
+        // A selectable label takes its direction from the first strong letter even inside the quoted
+        // answer's isolate, and a Hebrew answer would turn the sentence; Ctrl+C still copies the text.
+        box.setTextInteractionFlags(Qt::NoTextInteraction);
         box.setObjectName(QStringLiteral("ResultMessage"));
         // The unit stands in the title alone, so the box is at least wide enough to show it.
         if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {

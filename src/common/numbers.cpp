@@ -20,7 +20,7 @@ struct ScannedNumber {
     bool negative = false;
     std::string digits;        // mantissa digits with the point taken out
     std::int64_t pointAt = 0;  // how many of them stand before the point
-    std::int64_t exponent = 0; // from "E" or from the prefix letter
+    std::int64_t exponent = 0; // from "E"
 };
 
 // Exponents are summed with the mantissa's length; capping them keeps that sum far from overflow
@@ -47,25 +47,6 @@ qsizetype ReadDigits(const QString& text, qsizetype i, std::string& into)
     return i;
 }
 
-// Decimal exponent of an SI prefix letter. Case matters: "m" is milli, "M" mega.
-std::optional<int> PrefixExponent(QChar c)
-{
-    switch (c.unicode()) {
-    case u'p': return -12;
-    case u'n': return -9;
-    case u'u':
-    case u'\u00B5':  // micro sign
-    case u'\u03BC':  // Greek small mu
-        return -6;
-    case u'm': return -3;
-    case u'k': return 3;
-    case u'M': return 6;
-    case u'G': return 9;
-    case u'T': return 12;
-    default: return std::nullopt;
-    }
-}
-
 // The longest number starting at `i`; none when no digit comes before the first character that
 // cannot belong to a number. One pass, looking ahead only past an "E" that may not start an
 // exponent ("1E", "1E+").
@@ -79,8 +60,7 @@ std::optional<ScannedNumber> ScanNumber(const QString& text, qsizetype i)
     }
     i = ReadDigits(text, i, number.digits);
     number.pointAt = std::int64_t(number.digits.size());
-    const bool point = i < n && text[i] == u'.';
-    if (point)
+    if (i < n && text[i] == u'.')
         i = ReadDigits(text, i + 1, number.digits);
     if (number.digits.empty())
         return std::nullopt;
@@ -99,16 +79,6 @@ std::optional<ScannedNumber> ScanNumber(const QString& text, qsizetype i)
                 exponent = std::min(exponent * 10 + (text[j].unicode() - u'0'), kExponentCap);
             number.exponent = minus ? -exponent : exponent;
             number.end = j;
-        }
-        return number;  // no prefix after an exponent
-    }
-
-    if (i < n) {
-        if (const auto prefix = PrefixExponent(text[i])) {
-            number.exponent = *prefix;
-            number.end = i + 1;
-            if (!point)  // "4k7": the letter stands for the point
-                number.end = ReadDigits(text, i + 1, number.digits);
         }
     }
     return number;

@@ -13,21 +13,54 @@ QString capitalised(const QString& text)
     return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1);
 }
 
-// Long answers are shortened in the message; the start is what users recognise. The cut never
-// falls inside a character written as two UTF-16 units, such as an emoji.
+// One character of an answer as the message shows it: a control character as its picture (NUL as
+// U+2400, DEL as U+2421), any other character that shows nothing or steers the text's direction as
+// its code ("[U+202E]"), so what a user or a screen reader meets is what was typed.
+QString shownCharacter(char32_t c)
+{
+    if (c < 0x20)
+        return QString(QChar(char16_t(0x2400 + c)));
+    if (c == 0x7F)
+        return QString(QChar(char16_t(0x2421)));
+    const auto category = QChar::category(c);
+    if (category == QChar::Other_Control || category == QChar::Other_Format || category == QChar::Separator_Line ||
+        category == QChar::Separator_Paragraph)
+        return QStringLiteral("[U+%1]").arg(QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
+    return QString::fromUcs4(&c, 1);
+}
+
+// The answer in quotes, set apart from the sentence around it: its own direction, first-strong
+// isolated, cannot turn the sentence around. Long answers are shortened to the first 24 units as
+// shown; the start is what users recognise. No character is cut in half, an emoji included.
 QString quoted(const QString& typed)
 {
-    constexpr int shown = 24;
-    const qsizetype cut = typed.size() > shown && typed[shown - 1].isHighSurrogate() ? shown - 1 : shown;
-    const QString text = typed.size() > shown ? typed.left(cut) + QStringLiteral("...") : typed;
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    constexpr qsizetype shown = 24;
+    QString text;
+    bool cut = false;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        char32_t c = typed[i].unicode();
+        if (typed[i].isHighSurrogate() && i + 1 < typed.size() && typed[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(typed[i], typed[i + 1]);
+            ++i;
+        } else if (typed[i].isSurrogate())
+            c = QChar::ReplacementCharacter;  // half a character, as a paste may bring
+        const QString piece = shownCharacter(c);
+        if (text.size() + piece.size() > shown) {
+            cut = true;
+            break;
+        }
+        text += piece;
+    }
+    if (cut)
+        text += QStringLiteral("...");
+    return QStringLiteral("\"\u2068") + text + QStringLiteral("\u2069\"");
 }
 
 }  // namespace
 
-Refusal NotANumber(const QString& typed, const QString& what)
+Refusal NotANumber(const QString& typed, const QString& what, const QString& examples)
 {
-    const QString rule = QStringLiteral("%1 must be a number, such as 4.7, 4k7 or 4.7E+3.").arg(capitalised(what));
+    const QString rule = QStringLiteral("%1 must be a number, such as %2.").arg(capitalised(what), examples);
     if (typed.isEmpty())
         return {QStringLiteral("No value was entered for %1. ").arg(what) + rule, QStringLiteral("no value")};
     return {QStringLiteral("%1 is not a number. ").arg(quoted(typed)) + rule, QStringLiteral("not a number")};

@@ -16,8 +16,10 @@ struct Refusal {
     QString brief;    // a few words for a result strip
 };
 
-// `what` names the value as the prompt asks for it: "the resistance", "resistance 3".
-Refusal NotANumber(const QString& typed, const QString& what);
+// `what` names the value as the prompt asks for it: "the resistance", "resistance 3"; `examples`
+// are numbers of its kind, as the rule after the refusal shows them.
+Refusal NotANumber(const QString& typed, const QString& what,
+                   const QString& examples = QStringLiteral("4.7 or 4.7E+3"));
 Refusal MustNotBeZero(const QString& what);
 Refusal BeyondRange();
 

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -219,6 +220,7 @@ void Form::buildControls()
         }
         case ControlKind::TextField: {
             auto* e = new QLineEdit(m_client);
+            e->setMaxLength(std::numeric_limits<int>::max());  // nothing typed or pasted is cut off
             e->setFrame(c.border == Border::FixedSingle);
             if (const ControlLayout* beside = labelBeside(c, m_layout.controls))
                 e->setAccessibleName(QString::fromUtf8(beside->caption));

@@ -89,7 +89,7 @@ int LastEntry(const QString& count, const TotalCommand& command)
 {
     const std::optional<double> n = common::TextToNumber(count);
     if (!n)
-        throw common::NotANumber(count, CountWhat(command));
+        throw common::NotANumber(count, CountWhat(command), QStringLiteral("5"));
     if (*n >= MaxComponents + 1) {
         throw common::Refusal{
             QStringLiteral("%1 must be at most %2.").arg(Capitalised(CountWhat(command))).arg(MaxComponents),

@@ -90,28 +90,8 @@ void TestNumbers::textToNumber_data()
     QTest::newRow("spaces and tabs around") << " \t 7.5\t " << 7.5;
     QTest::newRow("negative zero is unsigned") << "-0" << 0.0;
 
-    QTest::newRow("pico") << "6.8p" << 6.8e-12;
-    QTest::newRow("nano") << "4.7n" << 4.7e-9;
-    QTest::newRow("micro as u") << "3.3u" << 3.3e-6;
-    QTest::newRow("micro sign") << QString::fromUtf8("10\u00B5") << 10e-6;
-    QTest::newRow("Greek mu") << QString::fromUtf8("10\u03BC") << 10e-6;
-    QTest::newRow("milli") << "5m" << 0.005;
-    QTest::newRow("kilo") << "4.7k" << 4700.0;
-    QTest::newRow("mega") << "2M" << 2e6;
-    QTest::newRow("giga") << "1.5G" << 1.5e9;
-    QTest::newRow("tera") << "3T" << 3e12;
-    QTest::newRow("prefix after a bare point") << "5.k" << 5000.0;
-    QTest::newRow("prefix after a fraction only") << ".5k" << 500.0;
-    QTest::newRow("negative with prefix") << "-10m" << -0.01;
-    QTest::newRow("prefix in place of the point") << "4k7" << 4700.0;
-    QTest::newRow("prefix in place of the point, two decimals") << "4k07" << 4070.0;
-    QTest::newRow("prefix in place of the point, mega") << "2M2" << 2.2e6;
-    QTest::newRow("prefix in place of the point, micro") << "3u3" << 3.3e-6;
-    QTest::newRow("prefix in place of the point, negative") << "-4k7" << -4700.0;
-
     QTest::newRow("beyond doubles") << "1E999" << kInf;
     QTest::newRow("beyond doubles, negative") << "-1E999" << -kInf;
-    QTest::newRow("beyond doubles by a prefix") << Repeat('9', 306) + "T" << kInf;
     QTest::newRow("largest double") << "1.7976931348623157E+308" << kMax;
     QTest::newRow("smallest subnormal") << "4.9E-324" << std::numeric_limits<double>::denorm_min();
     QTest::newRow("below doubles") << "1E-999" << 0.0;
@@ -162,16 +142,18 @@ void TestNumbers::textToNumberRefuses_data()
     QTest::newRow("exponent sign without digits") << "1E+";
     QTest::newRow("fractional exponent") << "1E2.5";
     QTest::newRow("blank inside") << "12 34";
-    QTest::newRow("blank before the prefix") << "5 k";
-    QTest::newRow("prefix after an exponent") << "1E3k";
-    QTest::newRow("prefix alone") << "k";
-    QTest::newRow("prefix before the digits") << "k7";
-    QTest::newRow("two prefixes") << "4kk";
-    QTest::newRow("prefix in place of the point after a point") << "4.7k7";
-    QTest::newRow("exponent after a prefix") << "4kE3";
-    QTest::newRow("capital K is not a prefix") << "4K";
-    QTest::newRow("peta is not a prefix") << "1P";
-    QTest::newRow("unit after the prefix") << "5mA";
+    // A prefix or a unit after the number is a letter like any other.
+    QTest::newRow("kilo in place of the point") << "4k7";
+    QTest::newRow("kilo") << "4.7k";
+    QTest::newRow("kilo, meant as 1 kHz") << "1k";
+    QTest::newRow("milli, meant as metres") << "300m";
+    QTest::newRow("mega") << "2M";
+    QTest::newRow("micro as u") << "10u";
+    QTest::newRow("micro sign") << QString::fromUtf8("10\u00B5");
+    QTest::newRow("Greek mu") << QString::fromUtf8("10\u03BC");
+    QTest::newRow("pico") << "6.8p";
+    QTest::newRow("tera") << "3T";
+    QTest::newRow("milli then a unit") << "5mA";
     QTest::newRow("full-width digit") << QString::fromUtf8("\uFF15");
     QTest::newRow("Arabic-Indic digit") << QString::fromUtf8("\u0665");
     QTest::newRow("letter after 10,000 digits") << Repeat('1', 9999) + "x";
@@ -195,26 +177,28 @@ void TestNumbers::leadingNumber_data()
     QTest::newRow("E without digits is left out") << "1E" << 1.0;
     QTest::newRow("E and sign without digits are left out") << "1E+" << 1.0;
     QTest::newRow("E followed by a letter") << "3Ex" << 3.0;
-    QTest::newRow("prefix in place of the point") << "4k7" << 4700.0;
-    QTest::newRow("kilo") << "4.7k" << 4700.0;
-    QTest::newRow("micro") << "10u" << 1e-5;
-    QTest::newRow("milli then a unit") << "5mA" << 0.005;
-    QTest::newRow("nano then a unit") << "4.7nF" << 4.7e-9;
-    QTest::newRow("unit that is no prefix") << "5Ohm" << 5.0;
+    QTest::newRow("kilo in place of the point ends it") << "4k7" << 4.0;
+    QTest::newRow("kilo ends it") << "4.7k" << 4.7;
+    QTest::newRow("zero then kilo in place of the point") << "0k5" << 0.0;
+    QTest::newRow("micro ends it") << "10u" << 10.0;
+    QTest::newRow("micro sign ends it") << QString::fromUtf8("10\u00B5F") << 10.0;
+    QTest::newRow("milli then a unit") << "5mA" << 5.0;
+    QTest::newRow("milli then henrys") << "10mH" << 10.0;
+    QTest::newRow("mega then hertz") << "2MHz" << 2.0;
+    QTest::newRow("nano then a unit") << "4.7nF" << 4.7;
+    QTest::newRow("unit") << "5Ohm" << 5.0;
     QTest::newRow("blanks before") << " \t 2.5" << 2.5;
     QTest::newRow("blank ends it") << "12 34" << 12.0;
-    QTest::newRow("blank before a prefix ends it") << "2 pF" << 2.0;
+    QTest::newRow("blank before a unit ends it") << "2 pF" << 2.0;
     QTest::newRow("negative") << "-3" << -3.0;
     QTest::newRow("negative fraction then a unit") << "-.5V" << -0.5;
     QTest::newRow("second point ends it") << "12.5.3" << 12.5;
-    QTest::newRow("second prefix ends it") << "4kk" << 4000.0;
-    QTest::newRow("digits after point and prefix are left out") << "4.7k7" << 4700.0;
-    QTest::newRow("prefix after an exponent is left out") << "1E3k" << 1000.0;
+    QTest::newRow("letter after an exponent ends it") << "1E3k" << 1000.0;
     QTest::newRow("letters") << "abc" << 0.0;
     QTest::newRow("empty") << "" << 0.0;
     QTest::newRow("sign alone") << "-" << 0.0;
     QTest::newRow("point alone") << "." << 0.0;
-    QTest::newRow("prefix alone") << "k" << 0.0;
+    QTest::newRow("letter alone") << "k" << 0.0;
     QTest::newRow("beyond doubles") << "1E999" << kInf;
     QTest::newRow("10,000 digits then a unit") << "0." + Repeat('3', 9998) + "V" << 1.0 / 3;
 }
@@ -280,7 +264,7 @@ void TestNumbers::roundTrip_data()
     QTest::addColumn<double>("value");
 
     // Values as the user types them, and the edges of the notations and of the doubles.
-    const char* const texts[] = {"0", "1", "-1", "0.1", "3.3", "4k7", "10u", "4.7n", "1.25E+6",
+    const char* const texts[] = {"0", "1", "-1", "0.1", "3.3", "4700", "1E-5", "4.7E-9", "1.25E+6",
         "3.67E-3", "1E-999", "123456789012345678", "0.000123456789012345678", "1E-5", "1E15",
         "999999999999999.9", "9.999999999999999E-5", "1.7976931348623157E308",
         "-1.7976931348623157E308", "1.797693134862315E308", "2.2250738585072014E-308",

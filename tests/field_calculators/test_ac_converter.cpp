@@ -188,7 +188,7 @@ private Q_SLOTS:
         QTest::newRow("there and back falls short of 1") << "1.11" << "Command2" << "Command5" << " 0.999 ";
         QTest::newRow("scientific notation reads whole") << "2E+2" << "Command1" << "Command6" << " 222 ";
         QTest::newRow("a unit after the value") << "5V" << "Command1" << "Command6" << " 5.55 ";
-        QTest::newRow("an SI prefix") << "10m" << "Command3" << "Command8" << " 0.02 ";
+        QTest::newRow("a prefix and a unit end the value") << "5mA" << "Command2" << "Command7" << " 7.07 ";
         QTest::newRow("a negative value keeps its sign") << "-1" << "Command2" << "Command7" << "-1.414 ";
         QTest::newRow("an empty value is 0") << "" << "Command4" << "Command7" << " 0 ";
         QTest::newRow("letters read as 0") << "volts" << "Command1" << "Command6" << " 0 ";

@@ -3,6 +3,8 @@
 #include "common/constants.h"
 #include "forms/label.h"
 
+#include <QClipboard>
+
 using shell::WindowClass;
 
 namespace {
@@ -61,7 +63,16 @@ private Q_SLOTS:
             << "IMPEDRI" << QStringList{"3", "1", "1"} << " 6.96264443398743  OHMS";
         QTest::newRow("RI: a comma ends the number") << "IMPEDRI" << QStringList{"1,000", "", ""} << " 1  OHMS";
         QTest::newRow("RI: a unit after the number is ignored")
-            << "IMPEDRI" << QStringList{"4k7 ohms", "", ""} << " 4700  OHMS";
+            << "IMPEDRI" << QStringList{"4 ohms", "", ""} << " 4  OHMS";
+        // A prefix letter ends the number like a unit does.
+        QTest::newRow("RI: kilo in place of the point reads 4") << "IMPEDRI" << QStringList{"4k7", "", ""}
+                                                                << " 4  OHMS";
+        QTest::newRow("RI: 10mH reads 10 henrys") << "IMPEDRI" << QStringList{"", "10mH", "1"}
+                                                  << " 62.831853  OHMS";
+        QTest::newRow("RI: 2MHz reads 2 hertz") << "IMPEDRI" << QStringList{"", "1", "2MHz"}
+                                                << " 12.5663706  OHMS";
+        QTest::newRow("RC: 0k5 reads as no capacitance") << "IMPEDRC" << QStringList{"3", "0k5", "1"}
+                                                         << "capacitance is 0";
         QTest::newRow("RI: letters read as 0") << "IMPEDRI" << QStringList{"ten", "1", "1"} << " 6.2831853  OHMS";
 
         QTest::newRow("RC: no resistance leaves XC") << "IMPEDRC" << QStringList{"", "1", "1"}
@@ -120,6 +131,18 @@ private Q_SLOTS:
             const forms::PictureArea* strip = w->pictureArea("Picture1");
             QVERIFY(strip->fontMetrics().horizontalAdvance(line) <= strip->width());
         }
+    }
+
+    // Beyond the 32767 characters a line edit keeps by default: the 3 at the end still counts.
+    void aLongPastedTextIsReadWhole()
+    {
+        forms::Form* w = shell::OpenWindow(WindowClass::IMPEDRI);
+        QLineEdit* field = w->field("ohm");
+        QGuiApplication::clipboard()->setText(QString(39999, QLatin1Char('0')) + QLatin1Char('3'));
+        QTest::keySequence(field, QKeySequence::Paste);
+        QCOMPARE(field->text().size(), 40000);
+        press(w->button("Command1"));
+        QCOMPARE(stripLines(*w), QStringList{" 3  OHMS"});
     }
 
     void typingComputesNothing()

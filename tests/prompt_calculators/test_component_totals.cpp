@@ -50,11 +50,11 @@ QString refused(const QString& text)
     return text + QStringLiteral(" | 48");
 }
 
-QString notANumber(const QString& typed, const QString& what)
+QString notANumber(const QString& typed, const QString& what, const QString& examples = QStringLiteral("4.7 or 4.7E+3"))
 {
     QString rule = what;
     rule[0] = rule[0].toUpper();
-    return refused(QStringLiteral("\"%1\" is not a number. %2 must be a number, such as 4.7, 4k7 or 4.7E+3.").arg(typed, rule));
+    return refused(QStringLiteral("\"\u2068%1\u2069\" is not a number. %2 must be a number, such as %3.").arg(typed, rule, examples));
 }
 
 const QString kBeyondRange =
@@ -105,14 +105,14 @@ private Q_SLOTS:
         addRow("a count of 0 adds nothing", kResistSeries, {"0"}, session(kResistSeries, 0, "0 | 64"));
         addRow("a count of -3 adds nothing", kIndSeries, {"-3"}, session(kIndSeries, 0, "0 | 64"));
         addRow("a count of 0.5 adds nothing", kCapParallel, {"0.5"}, session(kCapParallel, 0, "0 | 64"));
-        addRow("a count in scientific notation", kResistSeries, {"2E+0", "1k", "1.5E+3"},
+        addRow("a count in scientific notation", kResistSeries, {"2E+0", "1E+3", "1.5E+3"},
                session(kResistSeries, 2, "2500 | 64"));
 
         addRow("cancel on the count ends it", kResistSeries, {""}, session(kResistSeries, 0));
         addRow("cancel on the count of a reciprocal sum ends it", kCapSeries, {""}, session(kCapSeries, 0));
 
         addRow("a count that is not a number is refused before any entry", kResistSeries, {"abc"},
-               session(kResistSeries, 0, notANumber("abc", "the number of resistances in series")));
+               session(kResistSeries, 0, notANumber("abc", "the number of resistances in series", "5")));
         addRow("a count of 101 is refused before any entry", kIndParallel, {"101"},
                session(kIndParallel, 0, refused("The number of inductors in parallel must be at most 100.")));
         addRow("a count that would ask for entry 101 is refused", kResistSeries, {"101.0"},
@@ -126,8 +126,8 @@ private Q_SLOTS:
         addRow("a cancelled entry goes on to the next and is refused after the last", kCapParallel,
                {"3", "1", "", "2"},
                session(kCapParallel, 3,
-                       refused("No value was entered for capacitance 2. Capacitance 2 must be a number, such as 4.7, "
-                               "4k7 or 4.7E+3.")));
+                       refused("No value was entered for capacitance 2. Capacitance 2 must be a number, such as 4.7 "
+                               "or 4.7E+3.")));
         addRow("an entry of blanks is not a number", kResistParallel, {"1", " "},
                session(kResistParallel, 1, notANumber(" ", "resistance 1")));
         addRow("a zero entry in a reciprocal sum", kResistParallel, {"3", "100", "0", "x"},
@@ -147,7 +147,7 @@ private Q_SLOTS:
         addRow("a reciprocal beyond range", kIndParallel, {"1", "1E-310"}, session(kIndParallel, 1, kBeyondRange));
         addRow("an entry beyond range", kCapParallel, {"1", "1E400"},
                session(kCapParallel, 1,
-                       refused("\"1E400\" is beyond the range of numbers this program can work with (about 1E+308).")));
+                       refused("\"\u20681E400\u2069\" is beyond the range of numbers this program can work with (about 1E+308).")));
     }
 
     void commands()

@@ -31,20 +31,23 @@ private Q_SLOTS:
                                               << QStringList{volts2, ohms, "! 0 | 64 | Total Power-Watts"};
         QTest::newRow("scientific notation") << "BPF" << QStringList{"2.3E+2", "1E-1"}
                                              << QStringList{volts, amps, "! 23 | 64 | Power Consumption-Watts"};
-        QTest::newRow("SI prefix") << "BPF" << QStringList{"1k", "2m"}
-                                   << QStringList{volts, amps, "! 2 | 64 | Power Consumption-Watts"};
+        QTest::newRow("a prefix after the number is refused")
+            << "BPF" << QStringList{"12", "2m"}
+            << QStringList{volts, amps,
+                           "! \"\u20682m\u2069\" is not a number. The current must be a number, such as 4.7 or 4.7E+3. | 48 | "
+                           "Power Consumption-Watts"};
         QTest::newRow("cancel on the voltage ends it") << "BPF" << QStringList{""} << QStringList{volts};
         QTest::newRow("empty second answer shows nothing") << "VR" << QStringList{"12", ""}
                                                            << QStringList{volts2, ohms};
         QTest::newRow("blanks are not empty: refused")
             << "BPF" << QStringList{"12", "  "}
             << QStringList{volts, amps,
-                           "! \"  \" is not a number. The current must be a number, such as 4.7, 4k7 or 4.7E+3. | 48 | "
+                           "! \"\u2068  \u2069\" is not a number. The current must be a number, such as 4.7 or 4.7E+3. | 48 | "
                            "Power Consumption-Watts"};
         QTest::newRow("a bad voltage is met after both dialogs")
             << "VR" << QStringList{"12V", "4"}
             << QStringList{volts2, ohms,
-                           "! \"12V\" is not a number. The voltage must be a number, such as 4.7, 4k7 or 4.7E+3. | 48 | "
+                           "! \"\u206812V\u2069\" is not a number. The voltage must be a number, such as 4.7 or 4.7E+3. | 48 | "
                            "Total Power-Watts"};
         QTest::newRow("zero resistance refused") << "VR" << QStringList{"12", "0"}
                                                  << QStringList{volts2, ohms,

@@ -58,12 +58,12 @@ private Q_SLOTS:
         QTest::newRow("a bad voltage is met after both dialogs")
             << "eik" << QStringList{"12V", "4"}
             << QStringList{volts, amps,
-                           "! \"12V\" is not a number. The voltage must be a number, such as 4.7, 4k7 or 4.7E+3. | 48 | "
+                           "! \"\u206812V\u2069\" is not a number. The voltage must be a number, such as 4.7 or 4.7E+3. | 48 | "
                            "OHMS"};
         QTest::newRow("blanks are not empty: refused as no number")
             << "irk" << QStringList{"2", "   "}
             << QStringList{amps, ohms,
-                           "! \"   \" is not a number. The resistance must be a number, such as 4.7, 4k7 or 4.7E+3. | "
+                           "! \"\u2068   \u2069\" is not a number. The resistance must be a number, such as 4.7 or 4.7E+3. | "
                            "48 | VOLTS"};
         QTest::newRow("a voltage beyond range refused")
             << "irk" << QStringList{"1E200", "1E200"}

@@ -54,12 +54,12 @@ private Q_SLOTS:
         QTest::newRow("blanks are not empty: refused")
             << "cr" << QStringList{"  ", "1"}
             << QStringList{farads, hertz,
-                           "! \"  \" is not a number. The capacitance must be a number, such as 4.7, 4k7 or 4.7E+3."
+                           "! \"\u2068  \u2069\" is not a number. The capacitance must be a number, such as 4.7 or 4.7E+3."
                                + xcRefused};
         QTest::newRow("a word for the frequency is refused")
             << "ir" << QStringList{"1", "high"}
             << QStringList{henrys, hertz,
-                           "! \"high\" is not a number. The frequency must be a number, such as 4.7, 4k7 or 4.7E+3."
+                           "! \"\u2068high\u2069\" is not a number. The frequency must be a number, such as 4.7 or 4.7E+3."
                                + xlRefused};
         QTest::newRow("zero capacitance leaves no divisor")
             << "cr" << QStringList{"0", "60"}

@@ -45,12 +45,12 @@ private Q_SLOTS:
         QTest::newRow("blanks are not empty: refused")
             << QStringList{"1", " "}
             << QStringList{farads, henrys,
-                           "! \" \" is not a number. The inductance must be a number, such as 4.7, 4k7 or 4.7E+3."
+                           "! \"\u2068 \u2069\" is not a number. The inductance must be a number, such as 4.7 or 4.7E+3."
                                + refused};
         QTest::newRow("a bad capacitance is met after both dialogs")
             << QStringList{"cap", "1"}
             << QStringList{farads, henrys,
-                           "! \"cap\" is not a number. The capacitance must be a number, such as 4.7, 4k7 or 4.7E+3."
+                           "! \"\u2068cap\u2069\" is not a number. The capacitance must be a number, such as 4.7 or 4.7E+3."
                                + refused};
         QTest::newRow("values of opposite sign have no root")
             << QStringList{"-1", "1"}

@@ -21,7 +21,7 @@ private Q_SLOTS:
         const QString henrys = QStringLiteral("? Value of Inductor in HENRYS | ZOQ");
         const QString seconds = QStringLiteral(" | 64 | Time Constant in SECONDS");
         const QString refused = QStringLiteral(" | 48 | Time Constant in SECONDS");
-        const QString rule = QStringLiteral(" must be a number, such as 4.7, 4k7 or 4.7E+3.");
+        const QString rule = QStringLiteral(" must be a number, such as 4.7 or 4.7E+3.");
 
         QTest::newRow("RC: 100 ohms with 0.02 F is 2 s") << "rc" << QStringList{"100", "0.02"}
                                                          << QStringList{ohms, farads, "! 2" + seconds};
@@ -29,7 +29,7 @@ private Q_SLOTS:
                                                       << QStringList{ohms, henrys, "! 0.5" + seconds};
         QTest::newRow("scientific notation: 2E+3 ohms with 1E-4 F is 0.2 s")
             << "rc" << QStringList{"2E+3", "1E-4"} << QStringList{ohms, farads, "! 0.2" + seconds};
-        QTest::newRow("RL divides, it does not multiply") << "ri" << QStringList{"1k", "10"}
+        QTest::newRow("RL divides, it does not multiply") << "ri" << QStringList{"1E+3", "10"}
                                                           << QStringList{ohms, henrys, "! 0.01" + seconds};
         QTest::newRow("no capacitance, no delay") << "rc" << QStringList{"100", "0"}
                                                   << QStringList{ohms, farads, "! 0" + seconds};
@@ -50,7 +50,7 @@ private Q_SLOTS:
                            "! No value was entered for the inductance. The inductance" + rule + refused};
         QTest::newRow("a bad capacitance is refused")
             << "rc" << QStringList{"100", "2 farads"}
-            << QStringList{ohms, farads, "! \"2 farads\" is not a number. The capacitance" + rule + refused};
+            << QStringList{ohms, farads, "! \"\u20682 farads\u2069\" is not a number. The capacitance" + rule + refused};
         QTest::newRow("RL with no resistance is refused")
             << "ri" << QStringList{"0", "2"}
             << QStringList{ohms, henrys, "! The resistance must not be zero." + refused};

@@ -27,8 +27,8 @@ private Q_SLOTS:
         const auto shown = [](const QString& asked, const QString& text, const char* title) {
             return QStringList{asked, QStringLiteral("! %1 | 48 | %2").arg(text, QString::fromUtf8(title))};
         };
-        const QString notANumber = QStringLiteral("\"%1\" is not a number. The frequency must be a number, such as "
-                                                  "4.7, 4k7 or 4.7E+3.");
+        const QString notANumber = QStringLiteral("\"\u2068%1\u2069\" is not a number. The frequency must be a number, such as "
+                                                  "4.7 or 4.7E+3.");
 
         QTest::newRow("1000 kHz is 300 m") << "FN" << QStringList{"1000"}
                                            << shown(kKilohertz, "300", "Wavelength-Meters");
@@ -57,6 +57,14 @@ private Q_SLOTS:
             << "FN" << QStringList{"   "} << shown(kKilohertz, notANumber.arg("   "), "Wavelength-Meters");
         QTest::newRow("a unit after the number is refused")
             << "FW" << QStringList{"14MHz"} << shown(kMegahertz, notANumber.arg("14MHz"), "Full Wave Antenna-FEET");
+        // Units are in the prompts; a prefix typed after the number is a letter, not a multiplier.
+        QTest::newRow("metres typed as 300m are refused")
+            << "WK" << QStringList{"300m"}
+            << shown(kMetres,
+                     "\"\u2068300m\u2069\" is not a number. The wavelength must be a number, such as 4.7 or 4.7E+3.",
+                     "Frequency-Khz");
+        QTest::newRow("1k meant as 1 kHz is refused")
+            << "FN" << QStringList{"1k"} << shown(kKilohertz, notANumber.arg("1k"), "Wavelength-Meters");
         QTest::newRow("zero frequency refused")
             << "FN" << QStringList{"0"} << shown(kKilohertz, "The frequency must not be zero.", "Wavelength-Meters");
         QTest::newRow("zero wavelength refused")

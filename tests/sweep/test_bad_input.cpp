@@ -120,6 +120,14 @@ const std::vector<BadInput>& badInputs()
         {"0", QStringLiteral("0")},
         {"-0", QStringLiteral("-0")},
         {"-5", QStringLiteral("-5")},
+        // Prefixes and units after a number: no multiplier, no number in a dialog.
+        {"4k7", QStringLiteral("4k7")},
+        {"300m", QStringLiteral("300m")},
+        {"2MHz", QStringLiteral("2MHz")},
+        // Texts that must show as typed: markup, a direction override, a NUL.
+        {"markup", QStringLiteral("<b>12</b>")},
+        {"right-to-left override", QString::fromUtf8("4\u202E7")},
+        {"NUL", QStringLiteral("1") + QChar(0) + QStringLiteral("2")},
         {"10000 nines", QString(10000, QLatin1Char('9'))},
         {"10000 letters", QString(10000, QLatin1Char('a'))},
         {"micro ohm signs", QString::fromUtf8("µΩ")},
@@ -220,6 +228,12 @@ QString refusalFault(const QString& text, const QString& typed, int longest)
         return QStringLiteral("the refusal quotes more than %1 characters of the answer").arg(kMostTypedShown);
     if (!text.isValidUtf16())
         return QStringLiteral("the refusal cuts a character in half");
+    // Only the isolate around a quoted answer may be invisible.
+    for (const QChar c : text) {
+        const bool invisible = c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+        if (invisible && c != QChar(0x2068) && c != QChar(0x2069))
+            return QStringLiteral("the refusal holds the invisible U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
     return QString();
 }
 
