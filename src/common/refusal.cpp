@@ -58,6 +58,11 @@ QString quoted(const QString& typed)
 
 }  // namespace
 
+QString Capitalised(const QString& text)
+{
+    return capitalised(text);
+}
+
 Refusal NotANumber(const QString& typed, const QString& what, const QString& examples)
 {
     const QString rule = QStringLiteral("%1 must be a number, such as %2.").arg(capitalised(what), examples);
@@ -72,37 +77,84 @@ Refusal MustNotBeZero(const QString& what)
             QStringLiteral("%1 is 0").arg(what.section(QLatin1Char(' '), -1))};
 }
 
-Refusal BeyondRange()
+Subject Result()
 {
-    return {QStringLiteral("The result is beyond the range of numbers this program can work with (about 1E+308)."),
-            QStringLiteral("out of range")};
+    return {QStringLiteral("the result"), QStringLiteral("result")};
 }
+
+Refusal TooLarge(const Subject& what)
+{
+    return {QStringLiteral("%1 is beyond the range of numbers this program can work with (about 1E+308).")
+                .arg(capitalised(what.message)),
+            QStringLiteral("%1 too large").arg(what.brief)};
+}
+
+Refusal TooSmall(const Subject& what)
+{
+    return {QStringLiteral("%1 is too small for this program to work with (below about 2.2E-308).")
+                .arg(capitalised(what.message)),
+            QStringLiteral("%1 too small").arg(what.brief)};
+}
+
+double InRange(double value, const Subject& what)
+{
+    if (!std::isfinite(value))
+        throw TooLarge(what);
+    if (value != 0 && !std::isnormal(value))
+        throw TooSmall(what);
+    return value;
+}
+
+namespace {
+
+// Whether the number a text begins with has a digit other than 0 before its exponent: then a
+// reading of 0 means the number was too small for a double, not zero.
+bool DigitsNotAllZero(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    for (bool point = false; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'.' && !point)
+            point = true;
+        else if (c < u'0' || c > u'9')
+            break;
+        else if (c != u'0')
+            return true;
+    }
+    return false;
+}
+
+// A typed value as read: too large when it read as infinite, too small when its digits were lost.
+double TypedValue(double value, const QString& text, const Subject& what)
+{
+    if (value == 0 && DigitsNotAllZero(text))
+        throw TooSmall(what);
+    return InRange(value, what);
+}
+
+}  // namespace
 
 double NumberFrom(const QString& answer, const QString& what)
 {
     const std::optional<double> value = TextToNumber(answer);
     if (!value)
         throw NotANumber(answer, what);
-    if (!std::isfinite(*value)) {
-        throw Refusal{QStringLiteral("%1 is beyond the range of numbers this program can work with (about 1E+308).")
-                          .arg(quoted(answer)),
-                      QStringLiteral("out of range")};
-    }
-    return *value;
+    return TypedValue(*value, answer, {quoted(answer), what.section(QLatin1Char(' '), -1)});
 }
 
-double Quotient(double dividend, double divisor, const QString& divisorWhat)
+double LeadingNumberFrom(const QString& text, const QString& what)
 {
-    if (divisor == 0)
-        throw MustNotBeZero(divisorWhat);
-    return Finite(dividend / divisor);
+    // "resistance too large" fits every strip
+    return TypedValue(LeadingNumber(text), text, {what, what.section(QLatin1Char(' '), -1)});
 }
 
 double Finite(double result)
 {
-    if (!std::isfinite(result))
-        throw BeyondRange();
-    return result;
+    return InRange(result, Result());
 }
 
 void ShowResult(const QString& title, MessageStyle style, const std::function<double()>& compute)

@@ -16,18 +16,38 @@ struct Refusal {
     QString brief;    // a few words for a result strip
 };
 
+// A value that can leave the range of normal doubles, named for a message ("the square of the
+// voltage") and in a few words for a result strip ("V squared").
+struct Subject {
+    QString message;
+    QString brief;
+};
+
+// The text with its first letter in capitals, to begin a sentence.
+QString Capitalised(const QString& text);
+
+// The result of a command, as both kinds of refusal name it.
+Subject Result();
+
 // `what` names the value as the prompt asks for it: "the resistance", "resistance 3"; `examples`
 // are numbers of its kind, as the rule after the refusal shows them.
 Refusal NotANumber(const QString& typed, const QString& what,
                    const QString& examples = QStringLiteral("4.7 or 4.7E+3"));
 Refusal MustNotBeZero(const QString& what);
-Refusal BeyondRange();
+// Above the range of doubles (about 1E+308), or closer to zero than the normal ones reach
+// (about 2.2E-308), where a double keeps fewer digits than the program shows or none at all.
+Refusal TooLarge(const Subject& what);
+Refusal TooSmall(const Subject& what);
 
-// The answer as a number; refuses a text that is not one, and one beyond the range of doubles.
+// The answer as a number; refuses a text that is not one, and one too large or too small for a
+// normal double, such as 1E-400, which a double would hold as 0.
 double NumberFrom(const QString& answer, const QString& what);
-// dividend / divisor; refuses a zero divisor.
-double Quotient(double dividend, double divisor, const QString& divisorWhat);
-// Refuses a result that is not a finite number.
+// The number a field's text begins with, 0 when none; refuses one too large or too small for a
+// normal double, since the formulas would quietly turn it into 0 or an undefined result.
+double LeadingNumberFrom(const QString& text, const QString& what);
+// Refuses a value that is not zero or a normal double: above the range, or below it.
+double InRange(double value, const Subject& what);
+// Refuses a result that is not zero or a normal double.
 double Finite(double result);
 
 // Runs a command's arithmetic and shows the result under the command's title and style, or the

@@ -1,5 +1,6 @@
 #include "field_calculators/ac_converter.h"
 
+#include "common/formulas.h"
 #include "field_calculators/result_strip.h"
 #include "forms/picture_area.h"
 
@@ -45,40 +46,6 @@ const forms::ControlLayout kControls[] = {
 
 // The kind each column's buttons write, top to bottom.
 constexpr const char* kKinds[] = {"AVERAGE", "RMS", "PEAK", "PEAK TO PEAK"};
-
-// Sine-wave factors as the trade rounds them, not computed: the pairs are not exact reciprocals.
-struct Factor {
-    const char* from;
-    const char* to;
-    double factor;
-};
-
-constexpr Factor kFactors[] = {
-    {"AVERAGE", "RMS", 1.11},
-    {"AVERAGE", "PEAK", 1.57},
-    {"AVERAGE", "PEAK TO PEAK", 3.14},
-    {"RMS", "AVERAGE", 0.9},
-    {"RMS", "PEAK", 1.414},
-    {"RMS", "PEAK TO PEAK", 2.828},
-    {"PEAK", "AVERAGE", 0.637},
-    {"PEAK", "RMS", 0.707},
-    {"PEAK", "PEAK TO PEAK", 2},
-    {"PEAK TO PEAK", "AVERAGE", 0.32},
-    {"PEAK TO PEAK", "RMS", 0.3535},
-    {"PEAK TO PEAK", "PEAK", 0.5},
-};
-
-// The factor of the two kind texts as they stand, letter for letter; 0 when no row has them
-// (an empty text, the same kind twice, anything typed that is not a kind).
-double FactorOf(const QString& from, const QString& to)
-{
-    double factor = 0;
-    for (const Factor& row : kFactors) {
-        if (from == QLatin1String(row.from) && to == QLatin1String(row.to))
-            factor = row.factor;
-    }
-    return factor;
-}
 
 }  // namespace
 
@@ -139,7 +106,7 @@ void ac::convert()
         Command9.setEnabled(false);
     ResultStrip(Picture1).show([this] {
         const double value = FieldNumber(acin, QStringLiteral("the value"));
-        return value * FactorOf(ACI.text(), ACO.text());
+        return formulas::AcConverted(value, formulas::AcFactor(ACI.text(), ACO.text()));
     });
 }
 

@@ -1,7 +1,6 @@
 #include "field_calculators/impedance_calculators.h"
 
-#include "common/constants.h"
-#include "common/refusal.h"
+#include "common/formulas.h"
 #include "field_calculators/result_strip.h"
 #include "forms/picture_area.h"
 #include "reference/charts.h"
@@ -10,7 +9,6 @@
 #include <QPushButton>
 
 #include <array>
-#include <cmath>
 #include <cstring>
 
 namespace zoq {
@@ -79,29 +77,6 @@ const forms::ControlLayout kInductorCapacitor[] = {
     ComputeButton({1200, 4560, 3375, 375}, 10),
 };
 
-// Reactances in ohms, operation by operation as the results have always been rounded:
-// first 2 pi f, then that times L or C.
-double InductiveReactance(double frequency, double inductance)
-{
-    return (common::TwoPi * frequency) * inductance;
-}
-
-// A zero capacitance or frequency leaves no divisor. Two values too small to multiply give 0 as
-// well, and then the reactance is beyond range, which the strip says.
-double CapacitiveReactance(double frequency, double capacitance)
-{
-    if (capacitance == 0)
-        throw common::MustNotBeZero(QStringLiteral("the capacitance"));
-    if (frequency == 0)
-        throw common::MustNotBeZero(QStringLiteral("the frequency"));
-    return common::Finite(1 / ((common::TwoPi * frequency) * capacitance));
-}
-
-// A resistance in series with a reactance: R x R first, then X x X, then the root of the sum.
-double WithResistance(double resistance, double reactance)
-{
-    return std::sqrt(resistance * resistance + reactance * reactance);
-}
 
 struct ImpedanceWindow {
     const char* window;
@@ -112,17 +87,13 @@ struct ImpedanceWindow {
 const ImpedanceWindow kWindows[] = {
     {"IMPEDRI",
      {{"the resistance", "the inductance", "the frequency"}},
-     [](double r, double l, double f) { return WithResistance(r, InductiveReactance(f, l)); }},
+     formulas::ImpedanceRI},
     {"IMPEDRC",
      {{"the resistance", "the capacitance", "the frequency"}},
-     [](double r, double c, double f) { return WithResistance(r, CapacitiveReactance(f, c)); }},
+     formulas::ImpedanceRC},
     {"IMPEDLC",
      {{"the capacitance", "the inductance", "the frequency"}},
-     [](double c, double l, double f) {
-         const double xl = InductiveReactance(f, l);
-         const double xc = CapacitiveReactance(f, c);
-         return xl > xc ? xl - xc : xc - xl;
-     }},
+     formulas::ImpedanceLC},
 };
 
 // The three fields of a window, top to bottom, as they are read.

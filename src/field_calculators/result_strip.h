@@ -43,9 +43,8 @@ private:
     forms::PictureArea& m_area;
 };
 
-// The number the field's text begins with, 0 when none; refuses one beyond the range of doubles,
-// since the formulas would quietly turn it into 0 or an undefined result. `what` names the
-// value as "the resistance".
+// The number the field's text begins with, 0 when none; refuses one too large or too small for
+// the formulas. `what` names the value as "the resistance".
 double FieldNumber(const QLineEdit& field, const QString& what);
 
 }  // namespace zoq

@@ -1,6 +1,7 @@
 #include "prompt_calculators/component_totals.h"
 
 #include "common/dialogs.h"
+#include "common/formulas.h"
 #include "common/numbers.h"
 #include "common/refusal.h"
 #include "reference/charts.h"
@@ -73,12 +74,7 @@ QString CountWhat(const TotalCommand& command)
 
 QString EntryWhat(const TotalCommand& command, int entry)
 {
-    return QStringLiteral("%1 %2").arg(QString::fromUtf8(command.value)).arg(entry);
-}
-
-QString Capitalised(const QString& text)
-{
-    return text.left(1).toUpper() + text.mid(1);
+    return formulas::EntryName(QString::fromUtf8(command.value), entry);
 }
 
 // The highest entry number a count gives: entries run from 1 while not above the count, so a
@@ -92,45 +88,18 @@ int LastEntry(const QString& count, const TotalCommand& command)
         throw common::NotANumber(count, CountWhat(command), QStringLiteral("5"));
     if (*n >= MaxComponents + 1) {
         throw common::Refusal{
-            QStringLiteral("%1 must be at most %2.").arg(Capitalised(CountWhat(command))).arg(MaxComponents),
+            QStringLiteral("%1 must be at most %2.").arg(common::Capitalised(CountWhat(command))).arg(MaxComponents),
             QStringLiteral("more than %1").arg(MaxComponents)};
     }
     return *n < 1 ? 0 : int(*n);
 }
 
-double PlainSum(ComponentList& list, const QString& count, const TotalCommand& command)
+// The entries as the total reads them: each converted where the arithmetic first uses it.
+formulas::Components ComponentsOf(ComponentList& list, const QString& count, const TotalCommand& command)
 {
-    double total = 0;  // stays 0 when there is no entry, and the message shows 0
-    for (int i = 1, last = LastEntry(count, command); i <= last; ++i)
-        total = common::Finite(total + common::NumberFrom(list.entry(i), EntryWhat(command, i)));
-    return total;
-}
-
-// Three passes, each complete before the next: the reciprocals in index order, their sum in
-// index order, then the reciprocal of the sum. Summing in another order would change the last
-// digit users see (2, 3 and 6 in parallel must give 1).
-double ReciprocalSum(ComponentList& list, const QString& count, const TotalCommand& command)
-{
-    for (int i = 1, last = LastEntry(count, command); i <= last; ++i) {
-        const QString what = EntryWhat(command, i);
-        list.reciprocal(i) = common::Quotient(1, common::NumberFrom(list.entry(i), what), what);
-    }
-    double total = 0;
-    const int last = LastEntry(count, command);
-    for (int i = 1; i <= last; ++i)
-        total = common::Finite(total + list.reciprocal(i));
-    if (last == 0) {
-        throw common::Refusal{QStringLiteral("%1 must be at least 1.").arg(Capitalised(CountWhat(command))),
-                              QStringLiteral("no %1").arg(QString::fromUtf8(command.value))};
-    }
-    if (total == 0) {
-        // Entries of opposite sign whose reciprocals cancel: 2 and -2 in parallel.
-        throw common::Refusal{
-            QStringLiteral("The reciprocals of the %1s add up to zero, so there is no total.")
-                .arg(QString::fromUtf8(command.value)),
-            QStringLiteral("no total")};
-    }
-    return common::Finite(1 / total);
+    return {LastEntry(count, command),
+            [&list, &command](int i) { return common::NumberFrom(list.entry(i), EntryWhat(command, i)); },
+            QString::fromUtf8(command.value), CountWhat(command)};
 }
 
 // Asks for the count and every entry, then shows the total or the refusal under the result title.
@@ -156,7 +125,10 @@ void RunTotalCommand(const TotalCommand& command)
         list.entry(i) = common::PromptDialog(QString::fromUtf8(command.entryPrompt), double(i));
 
     common::ShowResult(title, MessageStyle::Information, [&] {
-        return reciprocalSum ? ReciprocalSum(list, count, command) : PlainSum(list, count, command);
+        const formulas::Components components = ComponentsOf(list, count, command);
+        if (!reciprocalSum)
+            return formulas::PlainSum(components);
+        return formulas::ReciprocalSum(components, [&list](int i) -> double& { return list.reciprocal(i); });
     });
 }
 

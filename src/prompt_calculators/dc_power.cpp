@@ -1,6 +1,6 @@
 #include "prompt_calculators/dc_power.h"
 
-#include "common/refusal.h"
+#include "common/formulas.h"
 #include "prompt_calculators/prompt_command.h"
 
 namespace zoq {
@@ -31,11 +31,11 @@ const forms::MenuItemLayout kMenu[] = {
 const PromptCommand kCommands[] = {
     {"BPF",
      {{{"Applied Voltage", "Volts", "the voltage"}, {"Current Drawn", "Amperes", "the current"}}},
-     [](std::span<const double> a) { return a[1] * a[0]; },  // P = I x E
+     [](std::span<const double> a) { return formulas::PowerFromCurrent(a[0], a[1]); },
      MessageStyle::Information, "Power Consumption-Watts"},
     {"VR",
      {{{"Enter Applied Voltage", "Volts", "the voltage"}, {"Enter Total Circuit Resistance", "Ohms", "the resistance"}}},
-     [](std::span<const double> a) { return common::Quotient(a[0] * a[0], a[1], QStringLiteral("the resistance")); },
+     [](std::span<const double> a) { return formulas::PowerFromResistance(a[0], a[1]); },
      MessageStyle::Information, "Total Power-Watts"},
 };
 

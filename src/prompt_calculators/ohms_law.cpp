@@ -1,6 +1,6 @@
 #include "prompt_calculators/ohms_law.h"
 
-#include "common/refusal.h"
+#include "common/formulas.h"
 #include "prompt_calculators/prompt_command.h"
 #include "reference/charts.h"
 #include "pictures/photographs.h"
@@ -35,14 +35,11 @@ constexpr Question kResistance{"ENTER RESISTANCE", "OHMS", "the resistance"};
 // The first answer is always the left operand. Only the current is answered with the
 // exclamation icon, as users of this window have always seen it.
 const PromptCommand kCommands[] = {
-    {"erk", {{kVoltage, kResistance}},
-     [](std::span<const double> a) { return common::Quotient(a[0], a[1], QStringLiteral("the resistance")); },  // I = E / R
+    {"erk", {{kVoltage, kResistance}}, [](std::span<const double> a) { return formulas::Current(a[0], a[1]); },
      MessageStyle::Exclamation, "AMPERES"},
-    {"irk", {{kCurrent, kResistance}},
-     [](std::span<const double> a) { return a[0] * a[1]; },  // E = I x R
+    {"irk", {{kCurrent, kResistance}}, [](std::span<const double> a) { return formulas::Voltage(a[0], a[1]); },
      MessageStyle::Information, "VOLTS"},
-    {"eik", {{kVoltage, kCurrent}},
-     [](std::span<const double> a) { return common::Quotient(a[0], a[1], QStringLiteral("the current")); },  // R = E / I
+    {"eik", {{kVoltage, kCurrent}}, [](std::span<const double> a) { return formulas::Resistance(a[0], a[1]); },
      MessageStyle::Information, "OHMS"},
 };
 

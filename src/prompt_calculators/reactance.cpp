@@ -1,7 +1,7 @@
 #include "prompt_calculators/reactance.h"
 
 #include "common/constants.h"
-#include "common/refusal.h"
+#include "common/formulas.h"
 #include "prompt_calculators/prompt_command.h"
 #include "reference/charts.h"
 
@@ -19,25 +19,15 @@ const forms::MenuItemLayout kMenu[] = {
 
 constexpr Question kFrequency{"FREQUENCY IN HERTZ", nullptr, "the frequency"};
 
-// XC = 1 / ((2 pi f) C), ohms. A zero capacitance or frequency leaves no divisor. When both are
-// non-zero but their product is too small for a double, 1 / 0 gives an infinite reactance,
-// which is refused as beyond range: that is what it is. A product too large for a double would
-// come out as 0 ohms; it is refused too rather than shown as a wrong reactance.
 double CapacitiveReactance(std::span<const double> a)
 {
-    const double capacitance = a[0];
-    const double frequency = a[1];
-    if (capacitance == 0)
-        throw common::MustNotBeZero(QStringLiteral("the capacitance"));
-    if (frequency == 0)
-        throw common::MustNotBeZero(QStringLiteral("the frequency"));
-    return common::Finite(1 / common::Finite((common::TwoPi * frequency) * capacitance));
+    return formulas::CapacitiveReactance(a[0], a[1]);
 }
 
-// XL = (2 pi f) L, ohms, with the finer 2 pi this command has always used.
+// With the finer 2 pi this command has always used.
 double InductiveReactance(std::span<const double> a)
 {
-    return (common::TwoPiFine * a[1]) * a[0];
+    return formulas::InductiveReactance(common::TwoPiFine, a[0], a[1]);
 }
 
 const PromptCommand kCommands[] = {

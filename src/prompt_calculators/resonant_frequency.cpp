@@ -1,12 +1,9 @@
 #include "prompt_calculators/resonant_frequency.h"
 
-#include "common/constants.h"
-#include "common/refusal.h"
+#include "common/formulas.h"
 #include "prompt_calculators/prompt_command.h"
 #include "reference/charts.h"
 #include "shell/window_registry.h"
-
-#include <cmath>
 
 namespace zoq {
 
@@ -25,31 +22,12 @@ const forms::MenuItemLayout kMenu[] = {
     {.name = "CRES", .index = 2, .caption = "Calculate"},
 };
 
-// f = 1 / (2 pi sqrt(L C)), hertz, worked in the order the formula is read: L x C, its root,
-// 2 pi times the root, then 1 over that.
-double ResonantFrequency(std::span<const double> a)
-{
-    const double capacitance = a[0];
-    const double inductance = a[1];
-    // An infinite L x C would come out as 0 Hz; refuse it rather than show a wrong frequency.
-    const double product = common::Finite(inductance * capacitance);
-    if (product < 0) {
-        throw common::Refusal{
-            QStringLiteral("The capacitance and the inductance must have the same sign: a negative product has no "
-                           "square root."),
-            QStringLiteral("signs differ")};
-    }
-    if (product == 0)  // no root, so no divisor
-        throw common::MustNotBeZero(QStringLiteral("the capacitance and the inductance"));
-    const double root = std::sqrt(product);
-    return 1 / (common::TwoPi * root);
-}
-
 const PromptCommand kCommands[] = {
     {"CRES",
      {{{"VALUE OF CAP IN FARADS", nullptr, "the capacitance"},
        {"VALUE OF INDUCTOR IN HENRYS", nullptr, "the inductance"}}},
-     ResonantFrequency, MessageStyle::Information, "RESONANT FREQUENCY-hz"},
+     [](std::span<const double> a) { return formulas::ResonantFrequency(a[0], a[1]); }, MessageStyle::Information,
+     "RESONANT FREQUENCY-hz"},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "prompt_calculators/time_constant.h"
 
-#include "common/refusal.h"
+#include "common/formulas.h"
 #include "prompt_calculators/prompt_command.h"
 #include "reference/charts.h"
 
@@ -22,13 +22,11 @@ constexpr Question kResistance{"Value of Resistor in OHMS", nullptr, "the resist
 const PromptCommand kCommands[] = {
     {"rc",
      {{kResistance, {"Value of Capacitor in FARADS", nullptr, "the capacitance"}}},
-     [](std::span<const double> a) { return a[0] * a[1]; },  // T = R x C, seconds
+     [](std::span<const double> a) { return formulas::RCTimeConstant(a[0], a[1]); },
      MessageStyle::Information, "Time Constant in SECONDS", EmptyAnswer::GoesOn},
     {"ri",
      {{kResistance, {"Value of Inductor in HENRYS", nullptr, "the inductance"}}},
-     [](std::span<const double> a) {  // T = L / R
-         return common::Quotient(a[1], a[0], QString::fromUtf8(kResistance.what));
-     },
+     [](std::span<const double> a) { return formulas::RLTimeConstant(a[0], a[1]); },
      MessageStyle::Information, "Time Constant in SECONDS", EmptyAnswer::GoesOn},
 };
 

@@ -2,6 +2,7 @@
 // into a picture area.
 #include "common/constants.h"
 #include "common/dialogs.h"
+#include "common/formulas.h"
 #include "common/print_area.h"
 #include "common/refusal.h"
 #include "forms/picture_area.h"
@@ -181,7 +182,7 @@ private Q_SLOTS:
             box->accept();
         });
         common::ShowResult(QStringLiteral("AMPERES"), common::MessageStyle::Information,
-                           [] { return common::Quotient(12, 0, QStringLiteral("the resistance")); });
+                           [] { return formulas::Current(12, 0); });
         QCOMPARE(text, QStringLiteral("The resistance must not be zero."));
         QCOMPARE(shownIcon, int(QMessageBox::Warning));
     }

@@ -193,7 +193,12 @@ private Q_SLOTS:
         QTest::newRow("an empty value is 0") << "" << "Command4" << "Command7" << " 0 ";
         QTest::newRow("letters read as 0") << "volts" << "Command1" << "Command6" << " 0 ";
         QTest::newRow("a value beyond range") << "1E999" << "Command2" << "Command7" << "value too large";
-        QTest::newRow("a product beyond range") << "1E308" << "Command2" << "Command8" << "out of range";
+        QTest::newRow("a product beyond range") << "1E308" << "Command2" << "Command8" << "result too large";
+        QTest::newRow("a value too small for a double is not 0") << "1E-400" << "Command2" << "Command7"
+                                                                 << "value too small";
+        QTest::newRow("a subnormal value is too small") << "1E-310" << "Command2" << "Command7" << "value too small";
+        QTest::newRow("a product below the normal doubles") << "3E-308" << "Command4" << "Command5"
+                                                            << "result too small";
     }
 
     void conversions()

@@ -109,13 +109,43 @@ private Q_SLOTS:
         // An infinite C would give XC 0 and a plausible wrong answer.
         QTest::newRow("LC: a capacitance beyond range is not taken as no reactance")
             << "IMPEDLC" << QStringList{"1E999", "1", "1"} << "capacitance too large";
-        QTest::newRow("RI: R squared beyond range") << "IMPEDRI" << QStringList{"1E200", "", ""} << "out of range";
-        QTest::newRow("RI: XL beyond range") << "IMPEDRI" << QStringList{"", "1E200", "1E200"} << "out of range";
-        QTest::newRow("RC: XC beyond range") << "IMPEDRC" << QStringList{"", "1E-300", "1E-10"} << "out of range";
+        // The strip says which value left the range, and in which direction.
+        QTest::newRow("RI: R squared beyond range") << "IMPEDRI" << QStringList{"1E200", "", ""}
+                                                    << "R squared too large";
+        QTest::newRow("RI: XL beyond range") << "IMPEDRI" << QStringList{"", "1E200", "1E200"} << "XL too large";
+        QTest::newRow("RI: XL squared beyond range") << "IMPEDRI" << QStringList{"", "1E160", "1"}
+                                                     << "XL squared too large";
+        QTest::newRow("RI: the sum of the squares beyond range")
+            << "IMPEDRI" << QStringList{"1.3E154", exact(1.3E154 / twoPi), "1"} << "sum of squares too large";
+        QTest::newRow("RC: XC beyond range") << "IMPEDRC" << QStringList{"", "1E-300", "1E-10"} << "XC too large";
         QTest::newRow("LC: C and f too small to multiply") << "IMPEDLC" << QStringList{"1E-200", "", "1E-200"}
-                                                           << "out of range";
+                                                           << "XC too large";
         QTest::newRow("LC: both reactances beyond range") << "IMPEDLC" << QStringList{"1E-300", "1E300", "1E10"}
-                                                          << "out of range";
+                                                          << "XL too large";
+        QTest::newRow("RC: 2 pi f beyond range") << "IMPEDRC" << QStringList{"", "1E-10", "1E308"}
+                                                 << "2 pi f too large";
+
+        // Below the normal doubles a value keeps too few digits, or none: never shown as a number.
+        QTest::newRow("RC: a capacitance too small for a double is not 0")
+            << "IMPEDRC" << QStringList{"3", "1E-400", "1"} << "capacitance too small";
+        QTest::newRow("RI: a subnormal resistance") << "IMPEDRI" << QStringList{"1E-310", "", ""}
+                                                    << "resistance too small";
+        QTest::newRow("RI: R squared vanishes with nothing beside it")
+            << "IMPEDRI" << QStringList{"1.23456789012345E-300", "", ""} << "R squared too small";
+        QTest::newRow("RI: XL vanishes with nothing beside it") << "IMPEDRI" << QStringList{"", "1E-200", "1E-200"}
+                                                                << "XL too small";
+        QTest::newRow("RC: XC too small") << "IMPEDRC" << QStringList{"", "1E200", "1E200"} << "XC too small";
+        QTest::newRow("RC: 2 pi f C below the normal doubles") << "IMPEDRC" << QStringList{"", "1E-300", "1E-9"}
+                                                               << "2 pi f C too small";
+        QTest::newRow("LC: XL vanishes with no XC to outweigh it")
+            << "IMPEDLC" << QStringList{"1E300", "1E-300", "1E-10"} << "XL too small";
+        // A square far below the other one could not reach the sum's last digit: the result is right.
+        QTest::newRow("RI: a tiny R beside a real reactance") << "IMPEDRI" << QStringList{"1E-200", "1", "1"}
+                                                              << " 6.2831853  OHMS";
+        QTest::newRow("RC: a vanished XC beside a real resistance") << "IMPEDRC" << QStringList{"3", "1E200", "1E200"}
+                                                                    << " 3  OHMS";
+        QTest::newRow("LC: a vanished XL beside a real XC") << "IMPEDLC" << QStringList{"1E200", "1E-200", "1E-200"}
+                                                            << " 0.159154943273756  OHMS";
     }
 
     void compute()

@@ -57,8 +57,15 @@ QString notANumber(const QString& typed, const QString& what, const QString& exa
     return refused(QStringLiteral("\"\u2068%1\u2069\" is not a number. %2 must be a number, such as %3.").arg(typed, rule, examples));
 }
 
-const QString kBeyondRange =
-    refused(QStringLiteral("The result is beyond the range of numbers this program can work with (about 1E+308)."));
+QString tooLarge(const QString& what)
+{
+    return refused(what + QStringLiteral(" is beyond the range of numbers this program can work with (about 1E+308)."));
+}
+
+QString tooSmall(const QString& what)
+{
+    return refused(what + QStringLiteral(" is too small for this program to work with (below about 2.2E-308)."));
+}
 
 }  // namespace
 
@@ -141,13 +148,29 @@ private Q_SLOTS:
         addRow("reciprocals that cancel have no total", kIndParallel, {"2", "2", "-2"},
                session(kIndParallel, 2,
                        refused("The reciprocals of the inductances add up to zero, so there is no total.")));
-        addRow("a sum beyond range", kResistSeries, {"2", "1E308", "1E308"}, session(kResistSeries, 2, kBeyondRange));
-        addRow("a sum of reciprocals beyond range", kResistParallel, {"2", "1E-308", "1E-308"},
-               session(kResistParallel, 2, kBeyondRange));
-        addRow("a reciprocal beyond range", kIndParallel, {"1", "1E-310"}, session(kIndParallel, 1, kBeyondRange));
-        addRow("an entry beyond range", kCapParallel, {"1", "1E400"},
-               session(kCapParallel, 1,
-                       refused("\"\u20681E400\u2069\" is beyond the range of numbers this program can work with (about 1E+308).")));
+        addRow("a sum beyond range", kResistSeries, {"2", "1E308", "1E308"},
+               session(kResistSeries, 2, tooLarge("The sum of the resistances")));
+        addRow("an entry beyond range", kCapParallel, {"1", "1E400"}, session(kCapParallel, 1, tooLarge("\"\u20681E400\u2069\"")));
+
+        // Below the normal doubles a value keeps too few digits, or none: never taken as zero.
+        addRow("an entry too small for a double is refused, not added as 0", kResistSeries, {"2", "5", "1E-999"},
+               session(kResistSeries, 2, tooSmall("\"\u20681E-999\u2069\"")));
+        addRow("an entry too small for a double is not called zero", kIndParallel, {"1", "1E-400"},
+               session(kIndParallel, 1, tooSmall("\"\u20681E-400\u2069\"")));
+        addRow("a subnormal entry is too small", kIndParallel, {"1", "1E-310"},
+               session(kIndParallel, 1, tooSmall("\"\u20681E-310\u2069\"")));
+        addRow("1E-308 is already below the normal doubles", kResistParallel, {"2", "1E-308", "1E-308"},
+               session(kResistParallel, 2, tooSmall("\"\u20681E-308\u2069\"")));
+        addRow("a reciprocal too small", kIndParallel, {"1", "1E308"},
+               session(kIndParallel, 1, tooSmall("The reciprocal of inductance 1")));
+        addRow("a sum of reciprocals beyond range is named, not the result", kResistParallel,
+               {"6", "3E-308", "3E-308", "3E-308", "3E-308", "3E-308", "3E-308"},
+               session(kResistParallel, 6, tooLarge("The sum of the reciprocals")));
+        addRow("a sum of reciprocals in range whose reciprocal is too small", kCapSeries,
+               {"4", "2.25E-308", "2.25E-308", "2.25E-308", "2.25E-308"},
+               session(kCapSeries, 4, tooSmall("The result")));
+        addRow("a plain sum below the normal doubles", kCapParallel, {"2", "3E-308", "-2.5E-308"},
+               session(kCapParallel, 2, tooSmall("The sum of the capacitances")));
     }
 
     void commands()

@@ -57,6 +57,21 @@ private Q_SLOTS:
             << QStringList{volts, amps,
                            "! The result is beyond the range of numbers this program can work with (about 1E+308). | 48 | "
                            "Power Consumption-Watts"};
+        // 1E+200 V over 1E+200 ohms would be 1E+200 W: the square of the voltage is what is out of range.
+        QTest::newRow("the square of the voltage beyond range is named, not the result")
+            << "VR" << QStringList{"1E+200", "1E+200"}
+            << QStringList{volts2, ohms,
+                           "! The square of the voltage is beyond the range of numbers this program can work with "
+                           "(about 1E+308). | 48 | Total Power-Watts"};
+        const QString tooSmall = QStringLiteral(" is too small for this program to work with (below about 2.2E-308).")
+                                 + QStringLiteral(" | 48 | Total Power-Watts");
+        QTest::newRow("the square of the voltage too small")
+            << "VR" << QStringList{"1E-200", "1E-200"}
+            << QStringList{volts2, ohms, "! The square of the voltage" + tooSmall};
+        QTest::newRow("a power below the normal doubles")
+            << "VR" << QStringList{"1E-100", "1E+300"} << QStringList{volts2, ohms, "! The result" + tooSmall};
+        QTest::newRow("a resistance too small for a double is not called zero")
+            << "VR" << QStringList{"12", "1E-400"} << QStringList{volts2, ohms, "! \"\u20681E-400\u2069\"" + tooSmall};
     }
 
     void commands()

@@ -75,6 +75,24 @@ private Q_SLOTS:
             << QStringList{volts, ohms,
                            "! The result is beyond the range of numbers this program can work with (about 1E+308). | 48 | "
                            "AMPERES"};
+
+        // Below the normal doubles a number keeps too few digits, or none.
+        const QString tooSmall = QStringLiteral(" is too small for this program to work with (below about 2.2E-308).");
+        QTest::newRow("a resistance too small for a double is not called zero")
+            << "erk" << QStringList{"12", "1E-400"}
+            << QStringList{volts, ohms, "! \"\u20681E-400\u2069\"" + tooSmall + " | 48 | AMPERES"};
+        QTest::newRow("a current too small for a double is not called zero")
+            << "eik" << QStringList{"12", "1E-999"}
+            << QStringList{volts, amps, "! \"\u20681E-999\u2069\"" + tooSmall + " | 48 | OHMS"};
+        QTest::newRow("a subnormal voltage is too small")
+            << "erk" << QStringList{"4.9E-324", "1"}
+            << QStringList{volts, ohms, "! \"\u20684.9E-324\u2069\"" + tooSmall + " | 48 | AMPERES"};
+        QTest::newRow("a product that vanishes is too small, not 0")
+            << "irk" << QStringList{"1E-200", "1E-200"}
+            << QStringList{amps, ohms, "! The result" + tooSmall + " | 48 | VOLTS"};
+        QTest::newRow("a quotient below the normal doubles is too small")
+            << "eik" << QStringList{"1E-300", "1E+10"}
+            << QStringList{volts, amps, "! The result" + tooSmall + " | 48 | OHMS"};
     }
 
     void commands()

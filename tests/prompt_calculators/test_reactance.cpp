@@ -69,8 +69,29 @@ private Q_SLOTS:
             << QStringList{farads, hertz, "! The frequency must not be zero." + xcRefused};
         QTest::newRow("a divisor too small for a double is beyond range")
             << "cr" << QStringList{"1E-200", "1E-200"} << QStringList{farads, hertz, beyond + xcRefused};
-        QTest::newRow("a divisor too large for a double is refused, not shown as 0 ohms")
-            << "cr" << QStringList{"1E-10", "1E+308"} << QStringList{farads, hertz, beyond + xcRefused};
+        QTest::newRow("2 pi f too large for a double is named, not shown as 0 ohms")
+            << "cr" << QStringList{"1E-10", "1E+308"}
+            << QStringList{farads, hertz,
+                           "! 2 pi times the frequency is beyond the range of numbers this program can work with "
+                           "(about 1E+308)."
+                               + xcRefused};
+        const QString tooSmall = QStringLiteral(" is too small for this program to work with (below about 2.2E-308).");
+        // A divisor above the range makes the reactance too small, not too large.
+        QTest::newRow("a capacitive reactance too small")
+            << "cr" << QStringList{"1E200", "1E200"}
+            << QStringList{farads, hertz, "! The result" + tooSmall + xcRefused};
+        QTest::newRow("the largest capacitance at 2 Hz: a reactance too small")
+            << "cr" << QStringList{"1.7976931348623157E308", "2"}
+            << QStringList{farads, hertz, "! The result" + tooSmall + xcRefused};
+        QTest::newRow("a divisor below the normal doubles, its reciprocal in range")
+            << "cr" << QStringList{"1E-300", "1E-9"}
+            << QStringList{farads, hertz, "! 2 pi f times the capacitance" + tooSmall + xcRefused};
+        QTest::newRow("an inductive reactance too small")
+            << "ir" << QStringList{"1E-200", "1E-200"}
+            << QStringList{henrys, hertz, "! The result" + tooSmall + xlRefused};
+        QTest::newRow("a frequency too small for a double is not called zero")
+            << "cr" << QStringList{"1E-6", "1E-400"}
+            << QStringList{farads, hertz, "! \"\u20681E-400\u2069\"" + tooSmall + xcRefused};
         QTest::newRow("an inductive reactance beyond range")
             << "ir" << QStringList{"1E200", "1E200"} << QStringList{henrys, hertz, beyond + xlRefused};
     }

@@ -58,17 +58,26 @@ private Q_SLOTS:
                            "! The capacitance and the inductance must have the same sign: a negative product has no "
                            "square root."
                                + refused};
-        QTest::newRow("zero capacitance leaves no divisor")
-            << QStringList{"0", "1"}
-            << QStringList{farads, henrys, "! The capacitance and the inductance must not be zero." + refused};
+        QTest::newRow("zero capacitance leaves no divisor, and only it is named")
+            << QStringList{"0", "1"} << QStringList{farads, henrys, "! The capacitance must not be zero." + refused};
         QTest::newRow("zero with a negative value is still zero, not a sign fault")
-            << QStringList{"-1", "0"}
-            << QStringList{farads, henrys, "! The capacitance and the inductance must not be zero." + refused};
-        QTest::newRow("a product beyond range is refused")
+            << QStringList{"-1", "0"} << QStringList{farads, henrys, "! The inductance must not be zero." + refused};
+        // 1E200 F with 1E200 H would resonate at 1.6E-201 Hz, a number the program holds: the
+        // product is what is out of range.
+        const QString product = QStringLiteral("! The product of the inductance and the capacitance");
+        QTest::newRow("a product beyond range is named, not the result")
             << QStringList{"1E200", "1E200"}
             << QStringList{farads, henrys,
-                           "! The result is beyond the range of numbers this program can work with (about 1E+308)."
+                           product + " is beyond the range of numbers this program can work with (about 1E+308)."
                                + refused};
+        const QString tooSmall = QStringLiteral(" is too small for this program to work with (below about 2.2E-308).");
+        QTest::newRow("a product that vanishes is too small, not zero")
+            << QStringList{"1E-200", "1E-200"} << QStringList{farads, henrys, product + tooSmall + refused};
+        // 3E-162 x 3E-162 is 9E-324, one digit left: the frequency would be 4.6 % off.
+        QTest::newRow("a product below the normal doubles is too small")
+            << QStringList{"3E-162", "3E-162"} << QStringList{farads, henrys, product + tooSmall + refused};
+        QTest::newRow("a capacitance too small for a double is not called zero")
+            << QStringList{"1E-400", "1"} << QStringList{farads, henrys, "! \"\u20681E-400\u2069\"" + tooSmall + refused};
     }
 
     void calculate()

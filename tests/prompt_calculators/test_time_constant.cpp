@@ -59,6 +59,12 @@ private Q_SLOTS:
             << QStringList{ohms, farads,
                            "! The result is beyond the range of numbers this program can work with (about 1E+308)."
                                + refused};
+        const QString tooSmall =
+            QStringLiteral(" is too small for this program to work with (below about 2.2E-308).") + refused;
+        QTest::newRow("a time constant that vanishes is too small, not 0")
+            << "rc" << QStringList{"1E-200", "1E-200"} << QStringList{ohms, farads, "! The result" + tooSmall};
+        QTest::newRow("a resistance too small for a double is not called zero")
+            << "ri" << QStringList{"1E-400", "2"} << QStringList{ohms, henrys, "! \"\u20681E-400\u2069\"" + tooSmall};
     }
 
     void commands()

@@ -77,6 +77,11 @@ private Q_SLOTS:
             << shown(kMetres,
                      "The result is beyond the range of numbers this program can work with (about 1E+308).",
                      "Frequency-Khz");
+        const QString tooSmall = QStringLiteral(" is too small for this program to work with (below about 2.2E-308).");
+        QTest::newRow("a frequency too small for a double is not called zero")
+            << "FN" << QStringList{"1E-400"} << shown(kKilohertz, "\"\u20681E-400\u2069\"" + tooSmall, "Wavelength-Meters");
+        QTest::newRow("a subnormal frequency is too small")
+            << "HW" << QStringList{"1E-310"} << shown(kMegahertz, "\"\u20681E-310\u2069\"" + tooSmall, "1/2 Wave Antenna-FEET");
     }
 
     void commands()
