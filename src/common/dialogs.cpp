@@ -2,6 +2,7 @@
 
 #include "common/constants.h"
 #include "common/numbers.h"
+#include "forms/commands.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -16,21 +17,23 @@ class QtDialogs : public DialogService {
 public:
     QString prompt(const QString& prompt, const QString& title) override
     {
-        QInputDialog dialog(QApplication::activeWindow());
+        forms::DialogScope scope;
+        QInputDialog dialog(scope.owner());
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.setInputMode(QInputDialog::TextInput);
         dialog.setWindowTitle(title);
         dialog.setLabelText(prompt);
         dialog.setObjectName(QStringLiteral("PromptDialog"));
-        if (dialog.exec() != QDialog::Accepted)
+        if (scope.exec(dialog) != QDialog::Accepted)
             return QString();
         return dialog.textValue();
     }
 
     void message(const QString& text, MessageStyle style, const QString& title) override
     {
+        forms::DialogScope scope;
         QMessageBox box(style == MessageStyle::Exclamation ? QMessageBox::Warning : QMessageBox::Information,
-                        title, text, QMessageBox::Ok, QApplication::activeWindow());
+                        title, text, QMessageBox::Ok, scope.owner());
         box.setWindowModality(Qt::ApplicationModal);
         box.setObjectName(QStringLiteral("ResultMessage"));
         // The unit stands in the title alone, so the box is at least wide enough to show it.
@@ -39,7 +42,7 @@ public:
             grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
                           grid->rowCount(), 0, 1, grid->columnCount());
         }
-        box.exec();
+        scope.exec(box);
     }
 };
 

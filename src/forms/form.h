@@ -36,6 +36,7 @@ public:
     PictureArea* pictureArea(const char* name) const;
     QAction* menuItem(const char* name) const;
 
+    // Handlers run as commands of this window (forms/commands.h): none runs while a dialog is up.
     void onClick(const char* buttonName, std::function<void()> handler);
     void onMenu(const char* itemName, std::function<void()> handler);
     // Runs each time the window becomes the active window of the program.
@@ -46,6 +47,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Closed while a command runs, the window is hidden at once and deleted once it has unwound.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();

@@ -3,6 +3,7 @@
 #include "field_calculators/ac_converter.h"
 #include "field_calculators/impedance.h"
 #include "field_calculators/impedance_calculators.h"
+#include "forms/commands.h"
 #include "prompt_calculators/component_totals.h"
 #include "prompt_calculators/dc_power.h"
 #include "prompt_calculators/ohms_law.h"
@@ -95,8 +96,10 @@ forms::Form* OpenWindow(WindowClass windowClass)
 
 void EndProgram()
 {
+    // A running command's dialogs close, and its windows go once it has unwound.
+    forms::EndDialogs();
     for (QPointer<forms::Form>& slot : instances())
-        delete slot.data();
+        forms::DestroyWindow(slot.data());
     QCoreApplication::exit(0);
 }
 
