@@ -45,6 +45,13 @@ parts() { awk '/resident-parts-kib/ {printf "heap and other private %d KiB, libr
 echo "  bare Qt window: $(echo "$bare_run" | parts)"
 echo "  ZOQ, every window open: $(echo "$full" | parts)"
 
+# Long use: a prompt command 2,100 times through the real dialogs; the memory after the first 100
+# and after 2,000 more stays where it was.
+prompts() { awk -v who="$1" '/commands-per-second/ {r = $2} /rss-after-100-kib/ {a = $2} /rss-after-2100-kib/ {b = $2}
+  END {printf "%s: %.0f commands a second; resident %d KiB after 100 commands, %d KiB after 2,000 more (%+d KiB)\n", who, r, a, b, b - a}'; }
+launch bare-prompts | prompts "2 input dialogs and a message box, bare Qt window"
+launch prompts | prompts "OLAW's \"E and R Known\" in ZOQ"
+
 # Wall-clock times swing with the machine's load; instruction counts do not. The same start-up,
 # counted by callgrind up to the main window's first frame: all the work, and the work of the main
 # thread alone, the one the first frame waits for (ZOQ reads the font configuration on another).

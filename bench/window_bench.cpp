@@ -5,6 +5,9 @@
 //                           are built and the window's first frame, then the peak resident memory
 //   window_bench all        the same, then each other window's time from its button to its first
 //                           frame, then the peak resident memory
+//   window_bench prompts    OLAW's "E and R Known" 2,100 times through the real Qt dialogs:
+//                           commands per second and resident memory after 100 and 2,100 commands
+//   window_bench bare-prompts  the same two input dialogs and message box from a bare Qt window
 // The launch time comes from ZOQ_BENCH_T0 (nanoseconds, CLOCK_REALTIME) set just before exec.
 #include "app/windows.h"
 #include "forms/form.h"
@@ -13,6 +16,11 @@
 #include "shell/window_registry.h"
 
 #include <QAction>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,6 +30,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <ctime>
 #include <optional>
 
@@ -121,6 +130,47 @@ const Opening kOpenings[] = {
     {"IMPEDRC", shell::WindowClass::IMPED, "irc"},        {"IMPEDLC", shell::WindowClass::IMPED, "iic"},
 };
 
+// Answers each modal dialog once its window is on the screen, as a quick user would: the answers
+// in turn, then OK.
+class Answerer : public QObject {
+public:
+    explicit Answerer(QStringList answers) : m_answers(std::move(answers)) { poll(); }
+
+private:
+    void poll()
+    {
+        QTimer::singleShot(1, this, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog && dialog->windowHandle() && dialog->windowHandle()->isExposed()) {
+                if (auto* field = dialog->findChild<QLineEdit*>())
+                    field->setText(m_answers.at(m_next++ % m_answers.size()));
+                dialog->accept();
+            }
+            poll();
+        });
+    }
+
+    QStringList m_answers;
+    qsizetype m_next = 0;
+};
+
+// Runs a command 100 times, then 2,000 more: the rate and the memory that stays.
+void measurePrompts(const std::function<void()>& command)
+{
+    Answerer answerer({QStringLiteral("12"), QStringLiteral("4")});
+    for (int i = 0; i < 100; ++i)
+        command();
+    const long before = statusKiB("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    const int runs = 2000;
+    for (int i = 0; i < runs; ++i)
+        command();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    std::printf("commands-per-second %.1f\nrss-after-100-kib %ld\nrss-after-2100-kib %ld\n", runs / seconds, before,
+                statusKiB("VmRSS:"));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -135,6 +185,34 @@ int main(int argc, char* argv[])
         fonts->wait();
     FirstFrame frames;
     app.installEventFilter(&frames);
+
+    if (mode == "bare-prompts") {
+        QWidget window;
+        window.setGeometry(46, 133, 574, 303);
+        window.show();
+        measurePrompts([&window] {
+            for (const char* title : {"VOLTS", "OHMS"}) {
+                QInputDialog dialog(&window);
+                dialog.setWindowModality(Qt::ApplicationModal);
+                dialog.setInputMode(QInputDialog::TextInput);
+                dialog.setWindowTitle(QString::fromUtf8(title));
+                dialog.setLabelText(QStringLiteral("ENTER"));
+                dialog.exec();
+            }
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("AMPERES"), QStringLiteral("3"), QMessageBox::Ok,
+                            &window);
+            box.setWindowModality(Qt::ApplicationModal);
+            box.exec();
+        });
+        endNow();
+    }
+    if (mode == "prompts") {
+        shell::SetApplicationIdentity(app);
+        shell::OpenWindow(shell::WindowClass::ZOQMAIN);
+        QAction* erk = shell::OpenWindow(shell::WindowClass::OLAW)->menuItem("erk");
+        measurePrompts([erk] { erk->trigger(); });
+        endNow();
+    }
 
     if (bare) {
         QWidget window;

@@ -2,6 +2,7 @@
 
 #include "common/constants.h"
 #include "common/numbers.h"
+#include "forms/commands.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -20,7 +21,8 @@ class QtDialogs : public DialogService {
 public:
     QString prompt(const QString& prompt, const QString& title) override
     {
-        QInputDialog dialog(QApplication::activeWindow());
+        forms::DialogScope scope;
+        QInputDialog dialog(scope.owner());
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.setInputMode(QInputDialog::TextInput);
         dialog.setWindowTitle(title);
@@ -31,15 +33,16 @@ public:
         if (auto* field = dialog.findChild<QLineEdit*>())
             field->setMaxLength(std::numeric_limits<int>::max());
         dialog.setObjectName(QStringLiteral("PromptDialog"));
-        if (dialog.exec() != QDialog::Accepted)
+        if (scope.exec(dialog) != QDialog::Accepted)
             return QString();
         return dialog.textValue();
     }
 
     void message(const QString& text, MessageStyle style, const QString& title) override
     {
+        forms::DialogScope scope;
         QMessageBox box(style == MessageStyle::Exclamation ? QMessageBox::Warning : QMessageBox::Information,
-                        title, text, QMessageBox::Ok, QApplication::activeWindow());
+                        title, text, QMessageBox::Ok, scope.owner());
         box.setWindowModality(Qt::ApplicationModal);
         box.setTextFormat(Qt::PlainText);  // a refusal quotes the user's answer, which may look like markup
         // A selectable label takes its direction from the first strong letter even inside the quoted
@@ -52,7 +55,7 @@ public:
             grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
                           grid->rowCount(), 0, 1, grid->columnCount());
         }
-        box.exec();
+        scope.exec(box);
     }
 };
 

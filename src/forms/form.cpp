@@ -1,13 +1,16 @@
 #include "forms/form.h"
 
 #include "forms/appearance.h"
+#include "forms/commands.h"
 #include "forms/label.h"
 #include "forms/picture_area.h"
 #include "forms/style.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -78,18 +82,37 @@ protected:
         painter.drawControl(QStyle::CE_PushButton, option);
     }
 
+    // No button is a default button, so Enter presses the focused one as Space does.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!event->isAutoRepeat())
+                click();
+            event->accept();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+
 private:
-    static const QPalette& shared(const QPalette& palette)
+    // The shared palette in the colour group the button is in now (disabled, active or inactive):
+    // the group is not part of a palette's identity, so the copy keeps the style's cache key.
+    static QPalette shared(const QPalette& palette)
     {
         static std::vector<QPalette> palettes;  // a window's few button colours, and the desktop's
-        for (const QPalette& known : palettes) {
-            if (known == palette)
-                return known;
+        QPalette found;
+        const auto known = std::find(palettes.begin(), palettes.end(), palette);
+        if (known != palettes.end()) {
+            found = *known;
+        } else {
+            if (palettes.size() == 16)  // never more than a handful: a bound, should colours churn
+                palettes.erase(palettes.begin());
+            palettes.push_back(palette);
+            found = palettes.back();
         }
-        if (palettes.size() == 16)  // never more than a handful: a bound, should colours churn
-            palettes.erase(palettes.begin());
-        palettes.push_back(palette);
-        return palettes.back();
+        found.setCurrentColorGroup(palette.currentColorGroup());
+        return found;
     }
 };
 
@@ -334,7 +357,7 @@ void Form::onClick(const char* buttonName, std::function<void()> handler)
 
 void Form::onClick(QPushButton& button, std::function<void()> handler)
 {
-    connect(&button, &QPushButton::clicked, this, [handler = std::move(handler)] { handler(); });
+    connect(&button, &QPushButton::clicked, this, [this, handler = std::move(handler)] { RunCommand(*this, handler); });
 }
 
 void Form::onMenu(const char* itemName, std::function<void()> handler)
@@ -342,7 +365,7 @@ void Form::onMenu(const char* itemName, std::function<void()> handler)
     QAction* a = menuItem(itemName);
     if (!a)
         throwNoSuch("menu item", itemName);
-    connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    connect(a, &QAction::triggered, this, [this, handler = std::move(handler)] { RunCommand(*this, handler); });
 }
 
 void Form::onActivate(std::function<void()> handler)
@@ -365,7 +388,7 @@ bool Form::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate && m_onActivate)
-        m_onActivate();
+        RunCommand(*this, m_onActivate);
     if (event->type() == QEvent::Resize && m_keepsStoredSize) {
         // Checked once the window system has settled, as a maximise reports its size and its
         // state in either order.
@@ -375,6 +398,13 @@ bool Form::event(QEvent* event)
         });
     }
     return handled;
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        DeferCloseWhileBusy(*this);
 }
 
 }  // namespace forms

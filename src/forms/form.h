@@ -47,7 +47,8 @@ public:
         throwNoSuch(Control::staticMetaObject.className(), name);
     }
 
-    // Binding by name fails as loudly as control() does.
+    // Binding by name fails as loudly as control() does. Handlers run as commands of this window
+    // (forms/commands.h): none runs while a dialog is up.
     void onClick(const char* buttonName, std::function<void()> handler);
     void onClick(QPushButton& button, std::function<void()> handler);
     void onMenu(const char* itemName, std::function<void()> handler);
@@ -59,6 +60,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Closed while a command runs, the window is hidden at once and deleted once it has unwound.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     [[noreturn]] void throwNoSuch(const char* kind, const char* name) const;

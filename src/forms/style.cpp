@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QProxyStyle>
 
+#include <map>
+#include <utility>
+
 namespace forms {
 namespace {
 
@@ -55,12 +58,26 @@ private:
 
 class FormsStyle : public QProxyStyle {
 public:
+    // One icon for each standard picture. The base style makes a new icon at every call, and the
+    // pixmaps drawn from an icon are cached under its own key, so every message box and dialog
+    // button box would leave its icons' pixmaps in the pixmap cache, ten kilobytes a command.
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
     {
-        if (which == SP_ToolBarHorizontalExtensionButton && !option)
-            return QIcon(new DeferredIcon(baseStyle(), which));
-        return QProxyStyle::standardIcon(which, option, widget);
+        if (option)
+            return QProxyStyle::standardIcon(which, option, widget);
+        const std::pair key{which, QGuiApplication::layoutDirection()};
+        auto known = m_icons.find(key);
+        if (known == m_icons.end()) {
+            const QIcon icon = which == SP_ToolBarHorizontalExtensionButton
+                ? QIcon(new DeferredIcon(baseStyle(), which))
+                : QProxyStyle::standardIcon(which, option, widget);
+            known = m_icons.emplace(key, icon).first;
+        }
+        return known->second;
     }
+
+private:
+    mutable std::map<std::pair<StandardPixmap, Qt::LayoutDirection>, QIcon> m_icons;
 };
 
 }  // namespace

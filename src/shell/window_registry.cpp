@@ -1,5 +1,6 @@
 #include "shell/window_registry.h"
 
+#include "forms/commands.h"
 #include "forms/form.h"
 
 #include <QCoreApplication>
@@ -72,8 +73,10 @@ forms::Form* OpenWindow(WindowClass windowClass)
 
 void EndProgram()
 {
+    // A running command's dialogs close, and its windows go once it has unwound.
+    forms::EndDialogs();
     for (QPointer<forms::Form>& slot : instances())
-        delete slot.data();
+        forms::DestroyWindow(slot.data());
     QCoreApplication::exit(0);
 }
 

@@ -6,6 +6,7 @@
 #include "common/print_area.h"
 #include "common/refusal.h"
 #include "forms/picture_area.h"
+#include "forms/style.h"
 #include "support/window_test.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
@@ -94,6 +96,30 @@ class TestDialogs : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { forms::UseFormsStyle(); }  // the program's style, as its first window installs it
+
+    // A dialog's icons are drawn once for the whole run. The style's icons used to be new at each
+    // dialog, and every new icon leaves its pixmaps in the pixmap cache: memory that grew with
+    // every command, over the whole run.
+    void iconsOfDialogsAreDrawnOnceForTheRun()
+    {
+        QList<qint64> drawn;
+        for (int i = 0; i < 2; ++i) {
+            whenDialogShows([&](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                drawn << box->iconPixmap().cacheKey();
+                box->accept();
+            });
+            common::ResultMessage(3, common::MessageStyle::Exclamation, QStringLiteral("AMPERES"));
+        }
+        QCOMPARE(drawn.size(), 2);
+        QCOMPARE(drawn[1], drawn[0]);
+        // The OK and Cancel icons of a dialog's buttons, where the desktop shows them.
+        const QStyle* style = QApplication::style();
+        for (const QStyle::StandardPixmap which : {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton})
+            QCOMPARE(style->standardIcon(which).cacheKey(), style->standardIcon(which).cacheKey());
+    }
+
     void promptShowsItsTextsAndGivesTheTypedText()
     {
         QString title, label;

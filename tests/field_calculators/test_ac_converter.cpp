@@ -261,6 +261,51 @@ private Q_SLOTS:
         QCOMPARE(stripLines(*w), QStringList{" 8 "});
     }
 
+    // Enter in the value field presses no button: none is a default button.
+    void enterInTheFieldPressesNothing()
+    {
+        forms::Form* w = openAc();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        press(button(QStringLiteral("Command1")));
+        press(button(QStringLiteral("Command6")));
+        int pressed = 0;
+        for (const char* name : kButtons)
+            QObject::connect(button(QString::fromLatin1(name)), &QPushButton::clicked, w, [&pressed] { ++pressed; });
+        w->field("acin")->setFocus();
+        typeOver(w->field("acin"), QStringLiteral("1"));
+        QTest::keyClick(w->field("acin"), Qt::Key_Return);
+        QTest::keyClick(w->field("acin"), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(pressed, 0);
+        QVERIFY(stripLines(*w).isEmpty());
+        QCOMPARE(QApplication::focusWidget(), w->field("acin"));
+    }
+
+    // At opening the four output buttons and CONVERT are greyed, drawn as Qt draws a disabled
+    // button of their colours, and the input buttons as an enabled one.
+    void disabledButtonsLookDisabled()
+    {
+        forms::Form* w = openAc();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QImage shot = grabClient(*w);
+        saveShot(*w, QStringLiteral("ac-at-opening"));
+        // The same buttons as Qt draws them, in their places.
+        for (const char* name : kButtons) {
+            QPushButton* b = button(QString::fromLatin1(name));
+            auto* plain = new QPushButton(b->text(), w->clientArea());
+            plain->setGeometry(b->geometry());
+            plain->setPalette(b->palette());
+            plain->setFont(b->font());
+            plain->setEnabled(b->isEnabled());
+            plain->show();
+            b->hide();
+        }
+        const QImage asQtDraws = grabClient(*w);
+        for (const char* name : kButtons) {
+            const QRect place = button(QString::fromLatin1(name))->geometry();
+            QVERIFY2(shot.copy(place) == asQtDraws.copy(place), name);
+        }
+    }
+
     void tabWalksTheEnabledButtons()
     {
         forms::Form* w = openAc();

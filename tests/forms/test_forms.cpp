@@ -63,6 +63,8 @@ const ControlLayout kButtons[] = {
      .background = 0x00FFFFFF, .tabIndex = 2},
     {.name = "Red", .kind = ControlKind::PushButton, .rect = {150, 1950, 1500, 375}, .caption = "Same",
      .background = 0x000000FF, .tabIndex = 3},
+    {.name = "WhiteOff", .kind = ControlKind::PushButton, .rect = {150, 2550, 1500, 375}, .caption = "Same",
+     .background = 0x00FFFFFF, .enabled = false, .tabIndex = 4},
 };
 
 const WindowLayout kButtonLayout{
@@ -360,14 +362,23 @@ private Q_SLOTS:
     {
         Form w(kButtonLayout);
         QPushButton* white = w.button("White1");
-        auto* plain = new QPushButton(QStringLiteral("Same"), w.clientArea());  // as Qt draws a button
-        plain->setGeometry(white->geometry().translated(120, 0));
-        plain->setPalette(white->palette());
-        plain->setFont(white->font());
+        QPushButton* off = w.button("WhiteOff");
+        const auto asQtDraws = [&w](QPushButton* button) {
+            auto* plain = new QPushButton(QStringLiteral("Same"), w.clientArea());
+            plain->setGeometry(button->geometry().translated(120, 0));
+            plain->setPalette(button->palette());
+            plain->setFont(button->font());
+            plain->setEnabled(button->isEnabled());
+            return plain;
+        };
+        QPushButton* plain = asQtDraws(white);
+        QPushButton* plainOff = asQtDraws(off);
         // Grabbed before it is ever shown, so that this is each button's first painting.
         const QImage shot = w.clientArea()->grab().toImage();
         const auto face = [&shot](const QWidget* button) { return shot.copy(button->geometry()); };
         QCOMPARE(face(white), face(plain));
+        QCOMPARE(face(off), face(plainOff));  // greyed, as Qt greys a disabled button
+        QVERIFY(face(off) != face(white));
         QCOMPARE(face(w.button("White2")), face(white));
         QVERIFY(face(w.button("Red")) != face(white));
         QVERIFY(face(w.button("First")) != face(white));  // the desktop's button face

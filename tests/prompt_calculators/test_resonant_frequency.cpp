@@ -122,6 +122,25 @@ private Q_SLOTS:
         saveShot(*w, QStringLiteral("RES"));
     }
 
+    // No button is a default button, so a key presses only the button that has the focus.
+    void keysPressTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void keysPressTheFocusedButton()
+    {
+        QFETCH(int, key);
+        forms::Form* res = shell::OpenWindow(WindowClass::RES);
+        QVERIFY(QTest::qWaitForWindowActive(res));
+        QCOMPARE(QApplication::focusWidget(), res->button("Command2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QVERIFY(shell::Instance(WindowClass::REACT));
+    }
+
     void reactanceOpensTheReactanceWindowAndBothStayOpen()
     {
         forms::Form* res = shell::OpenWindow(WindowClass::RES);

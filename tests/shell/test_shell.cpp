@@ -1,3 +1,4 @@
+#include "support/real_dialogs.h"
 #include "support/window_test.h"
 
 #include "forms/label.h"
@@ -5,13 +6,43 @@
 #include "forms/picture_area.h"
 #include "pictures/photographs.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QMenu>
+#include <QWindow>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
 using shell::WindowClass;
+
+namespace {
+
+// A screen reader's Press, as AT-SPI sends it, on a push button or a menu item.
+void pressByAccessibility(QObject* target)
+{
+    QAccessibleInterface* iface = nullptr;
+    if (auto* action = qobject_cast<QAction*>(target)) {
+        for (QObject* shownIn : action->associatedObjects()) {
+            QAccessibleInterface* menu = qobject_cast<QMenu*>(shownIn) ? QAccessible::queryAccessibleInterface(shownIn)
+                                                                       : nullptr;
+            for (int i = 0; menu && i < menu->childCount(); ++i) {
+                if (menu->child(i)->object() == action)
+                    iface = menu->child(i);
+            }
+        }
+    } else {
+        iface = QAccessible::queryAccessibleInterface(target);
+    }
+    QVERIFY(iface && iface->actionInterface());
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// The answers of OLAW's "E and R Known": 12 volts, 4 ohms, then the message.
+const QString kErkAnswers[] = {QStringLiteral("12"), QStringLiteral("4"), QString()};
+
+}  // namespace
 
 class TestShell : public QObject {
     Q_OBJECT
@@ -288,6 +319,118 @@ private Q_SLOTS:
         QCOMPARE(code, 0);
         for (const shell::WindowClassEntry& entry : shell::WindowRegistry())
             QVERIFY2(!shell::Instance(entry.windowClass), entry.className);
+    }
+
+    // Every dialog of a command, not only the first, is the asking window's: transient for it
+    // and centred on it; afterwards that window is active again with its focus where it was.
+    void dialogsBelongToTheWindowThatAsked()
+    {
+        openMain();
+        forms::Form* olaw = shell::OpenWindow(WindowClass::OLAW);
+        QVERIFY(QTest::qWaitForWindowActive(olaw));
+        QWidget* focus = QApplication::focusWidget();
+        QCOMPARE(focus, olaw->pictureArea("Picture1"));
+        QStringList seen;
+        RealDialogs dialogs([&](QDialog* d, int i) {
+            const QPoint offCentre = d->geometry().center() - olaw->geometry().center();
+            const auto yes = [](bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); };
+            seen << QStringLiteral("%1 owned %2 transient %3 centred %4")
+                        .arg(d->windowTitle(), yes(d->parentWidget() == olaw),
+                             yes(d->windowHandle()->transientParent() == olaw->windowHandle()),
+                             yes(offCentre.manhattanLength() <= 3));
+            RealDialogs::accept(d, kErkAnswers[i]);
+        });
+        olaw->menuItem("erk")->trigger();
+        QCOMPARE(seen, (QStringList{"VOLTS owned yes transient yes centred yes",
+                                    "OHMS owned yes transient yes centred yes",
+                                    "AMPERES owned yes transient yes centred yes"}));
+        QTRY_COMPARE(QApplication::activeWindow(), olaw);
+        QCOMPARE(QApplication::focusWidget(), focus);
+    }
+
+    // While a dialog is up a screen reader's Press reaches no button or menu item behind it: the
+    // command that asked runs to its end and nothing else has happened.
+    void nothingActsBehindADialog_data()
+    {
+        QTest::addColumn<int>("during");  // the dialog of "E and R Known" that is up
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Exit while VOLTS asks") << 0 << int(WindowClass::ZOQMAIN) << "Command13";
+        QTest::newRow("Exit while AMPERES shows") << 2 << int(WindowClass::ZOQMAIN) << "Command13";
+        QTest::newRow("IMPED's Resistor/Inductor while VOLTS asks") << 0 << int(WindowClass::IMPED) << "iri";
+        QTest::newRow("Ohm's Law while OHMS asks") << 1 << int(WindowClass::ZOQMAIN) << "Command11";
+    }
+    void nothingActsBehindADialog()
+    {
+        QFETCH(int, during);
+        QFETCH(int, window);
+        QFETCH(QString, control);
+        openMain();
+        shell::OpenWindow(WindowClass::IMPED);
+        forms::Form* olaw = shell::OpenWindow(WindowClass::OLAW);
+        forms::Form* behind = shell::Instance(WindowClass(window));
+        const QByteArray name = control.toUtf8();
+        QObject* target = behind->button(name.constData());
+        if (!target)
+            target = behind->menuItem(name.constData());
+        RealDialogs dialogs([&](QDialog* d, int i) {
+            if (i != during)
+                return RealDialogs::accept(d, kErkAnswers[i]);
+            pressByAccessibility(target);
+            // A pressed button clicks a moment later; the answer comes after that.
+            QTimer::singleShot(300, d, [d, i] { RealDialogs::accept(d, kErkAnswers[i]); });
+        });
+        olaw->menuItem("erk")->trigger();
+        QCOMPARE(dialogs.shown(), 3);
+        QTest::qWait(200);
+        for (const WindowClass open : {WindowClass::ZOQMAIN, WindowClass::IMPED, WindowClass::OLAW})
+            QVERIFY(shell::Instance(open));
+        QVERIFY(!shell::Instance(WindowClass::IMPEDRI));
+        QVERIFY(QTest::qWaitForWindowActive(olaw));  // "Ohm's Law" did not bring it to the front again either
+    }
+
+    // Ending the program, or closing the asking window, while a dialog runs: the dialog goes with
+    // it, no further dialog of the command shows, and nothing is left on the screen.
+    void endingWhileADialogRunsLeavesNothingBehind_data()
+    {
+        QTest::addColumn<int>("during");
+        QTest::addColumn<bool>("closeOlaw");  // else the program ends
+        QTest::newRow("program ends while VOLTS asks") << 0 << false;
+        QTest::newRow("program ends while AMPERES shows") << 2 << false;
+        QTest::newRow("OLAW closed while OHMS asks") << 1 << true;
+        QTest::newRow("OLAW closed while AMPERES shows") << 2 << true;
+    }
+    void endingWhileADialogRunsLeavesNothingBehind()
+    {
+        QFETCH(int, during);
+        QFETCH(bool, closeOlaw);
+        openMain();
+        forms::Form* olaw = shell::OpenWindow(WindowClass::OLAW);
+        RealDialogs dialogs([&](QDialog* d, int i) {
+            if (i != during)
+                return RealDialogs::accept(d, kErkAnswers[i]);
+            if (closeOlaw)
+                olaw->close();
+            else
+                shell::EndProgram();
+        });
+        if (closeOlaw) {
+            olaw->menuItem("erk")->trigger();
+        } else {  // inside the program's event loop, which the ending ends
+            QTimer::singleShot(0, olaw->menuItem("erk"), &QAction::trigger);
+            QTimer watchdog;
+            QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
+            watchdog.start(5000);
+            QCOMPARE(QCoreApplication::exec(), 0);
+        }
+        QCOMPARE(dialogs.shown(), during + 1);
+        QVERIFY(!shell::Instance(WindowClass::OLAW));
+        QCOMPARE(bool(shell::Instance(WindowClass::ZOQMAIN)), closeOlaw);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            QVERIFY2(!qobject_cast<QDialog*>(w), qPrintable(w->windowTitle()));
+            QVERIFY2(!w->isVisible() || w == shell::Instance(WindowClass::ZOQMAIN), qPrintable(w->windowTitle()));
+        }
     }
 
     void programIdentity()
