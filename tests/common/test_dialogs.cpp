@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextLayout>
@@ -26,7 +27,9 @@
 
 namespace {
 
-// Runs `answer` on the modal dialog once it is up; the dialog's exec() is running by then.
+// Runs `answer` on the modal dialog once it is up; the dialog's exec() is running by then. An
+// answer that fails a check returns before closing its dialog: the dialog is closed for it, so the
+// test reports the failure instead of waiting for ever.
 void whenDialogShows(std::function<void(QWidget*)> answer)
 {
     auto* timer = new QTimer(qApp);
@@ -37,7 +40,10 @@ void whenDialogShows(std::function<void(QWidget*)> answer)
             return;
         timer->stop();
         timer->deleteLater();
+        const QPointer<QWidget> shown = dialog;
         answer(dialog);
+        if (QTest::currentTestFailed() && shown && shown->isVisible())
+            qobject_cast<QDialog*>(shown.data())->reject();
     });
     timer->start();
 }

@@ -1,12 +1,15 @@
 #pragma once
 // Answers the real Qt dialogs of a command one after another while each is on the screen, as a
-// user would: each is handed over once, with its exec() running, and counted from 0.
+// user would: each is handed over once, with its exec() running, and counted from 0. An answer
+// that fails a check returns before closing its dialog: the dialog is closed for it, so the test
+// reports the failure instead of waiting for ever.
 
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <QtTest>
 
 #include <functional>
 
@@ -39,6 +42,8 @@ private:
             return;
         m_current = dialog;
         m_answer(dialog, m_shown++);
+        if (QTest::currentTestFailed() && m_current && m_current->isVisible())
+            m_current->reject();
     }
 
     std::function<void(QDialog*, int)> m_answer;
