@@ -2,7 +2,12 @@
 # Installs the Debian 12 packages that building, running and testing ZOQ need, where missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev fonts-liberation2 xvfb xauth valgrind)
+# The faces: Liberation Sans and Serif stand in for the layouts' faces and letter the charts;
+# DejaVu Sans is the sans-serif that a Debian desktop gives menus and dialogs, and its bold
+# oblique draws the charts' theta.
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-base-dev-tools libgl-dev
+  libfontconfig-dev libfreetype-dev libharfbuzz-dev fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
+  xvfb xauth valgrind)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

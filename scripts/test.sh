@@ -11,6 +11,10 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOQ_WERROR=ON
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
 
+# The same tests again under font settings a desktop may have (autohinter, slight hinting,
+# subpixel antialiasing): the charts are the same pixels, the windows' tests still hold.
+FONTCONFIG_FILE="$PWD/tests/support/hostile-fonts.conf" ctest --test-dir build/test --output-on-failure -j "$jobs"
+
 # The same tests under valgrind's memcheck.
 bash scripts/memcheck.sh build/test
 

@@ -10,8 +10,16 @@ PictureArea::PictureArea(PictureMaker picture, bool bordered, QWidget* parent)
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     if (bordered) {
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);  // the sunken frame two pixels wide
-        setLineWidth(2);
+        // The platform's sunken border, two pixels wide: outer edges dark grey at the top-left
+        // and white at the bottom-right, inner edges black and light grey, so that all four
+        // sides show on a white window as on a grey one.
+        setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        QPalette shades = palette();
+        shades.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+        shades.setColor(QPalette::Light, Qt::white);
+        shades.setColor(QPalette::Shadow, Qt::black);
+        shades.setColor(QPalette::Midlight, QColor(0xC0, 0xC0, 0xC0));
+        setPalette(shades);
     }
 }
 

@@ -216,11 +216,13 @@ private:
         constexpr double Middle = 6.5;  // the curved plate's middle, 4 pixels past the straight plate
         fill(frame.map(QPolygonF(QRectF(2, 0, Middle - 0.5 - 2, along))), White);
         fill(frame.map(QPolygonF(QRectF(0, 0, 2, along))));
+        // 23 pixels long on the 24 of the straight plate, from the second row to the last, its
+        // middle on the wire's lower row
         const double ends = across - 0.5;
         QPainterPath plate;
-        plate.moveTo(ends, 1);
-        plate.quadTo(2 * Middle - ends, along / 2, ends, along - 1);
-        trace(frame.map(plate));
+        plate.moveTo(ends, 1.5);
+        plate.quadTo(2 * Middle - ends, (1 + along) / 2, ends, along - 0.5);
+        trace(frame.map(plate), Qt::SquareCap);
     }
 
     void drawRim(QRectF extent, double thickness)

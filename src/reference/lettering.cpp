@@ -1,12 +1,10 @@
 #include "reference/lettering.h"
 
 #include "forms/appearance.h"
+#include "reference/chart_face.h"
 #include "reference/chart_renderer.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QHash>
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -21,25 +19,26 @@ namespace {
 // and digits 10 pixels high, small letters 7, descenders 3 below the baseline, stems 2 wide.
 constexpr int FacePixels = 13;
 
-QFont Face(bool smooth)
+const ChartFace& LetterFace()
 {
-    QFont font(forms::substituteFace("MS Sans Serif"));
-    font.setPixelSize(FacePixels);
-    font.setWeight(QFont::Bold);
-    font.setStyleStrategy(smooth ? QFont::PreferAntialias : QFont::NoAntialias);
-    font.setHintingPreference(smooth ? QFont::PreferNoHinting : QFont::PreferFullHinting);
-    return font;
+    static const ChartFace face(forms::substituteFace("MS Sans Serif"), "Bold", FacePixels);
+    return face;
 }
 
-// Where a run of the face puts ink, relative to its pen position and baseline.
+// The slanted theta: a bold oblique face that has the Greek letter.
+const ChartFace& SlantedGreekFace()
+{
+    static const ChartFace face(QStringLiteral("DejaVu Sans"), "Bold Oblique", FacePixels);
+    return face;
+}
+
+// Where a run of the letters' face puts ink, relative to its pen position and baseline.
 struct RunInk {
     bool blank = true;
     int left = 0, right = -1, top = 0, bottom = -1;
-    int advance = 0;
+    ChartFace::Shaped shaped;
 };
 
-// Rasterised once per run, on the very face the charts draw at a ratio of 1: the metrics'
-// bounding boxes are a pixel off often enough to matter for a text placed by its first ink column.
 RunInk MeasureRun(const QString& run)
 {
     static QHash<QString, RunInk> measured;
@@ -47,35 +46,17 @@ RunInk MeasureRun(const QString& run)
     if (found != measured.constEnd())
         return *found;
 
-    const QFont font = Face(false);
     RunInk ink;
-    ink.advance = QFontMetrics(font).horizontalAdvance(run);
-    constexpr int Margin = 16;
-    constexpr int Baseline = 24;
-    QImage scratch(ink.advance + 2 * Margin, 40, QImage::Format_RGB32);
-    scratch.fill(Qt::white);
-    {
-        QPainter painter(&scratch);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(Margin, Baseline, run);
-    }
-    for (int y = 0; y < scratch.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width(); ++x) {
-            if (line[x] == 0xFFFFFFFFu)
-                continue;
-            const int px = x - Margin;
-            const int py = y - Baseline;
-            if (ink.blank) {
-                ink = {false, px, px, py, py, ink.advance};
-            } else {
-                ink.left = std::min(ink.left, px);
-                ink.right = std::max(ink.right, px);
-                ink.top = std::min(ink.top, py);
-                ink.bottom = std::max(ink.bottom, py);
-            }
-        }
+    ink.shaped = LetterFace().shape(run);
+    QRect box;
+    for (const auto& [index, pen] : ink.shaped.glyphs)
+        box |= LetterFace().glyph(index).ink.translated(pen, 0);
+    if (!box.isEmpty()) {
+        ink.blank = false;
+        ink.left = box.left();
+        ink.right = box.right();
+        ink.top = box.top();
+        ink.bottom = box.bottom();
     }
     measured.insert(run, ink);
     return ink;
@@ -103,17 +84,16 @@ struct SpecialGlyph {
     int top;            // of the ink, in rows below the top of the capitals
     int before, after;  // blank columns that keep it clear of its neighbours
     std::span<const GlyphRect> rects;
-    const char* outlineFace = nullptr;  // nullptr: the charts' own face
-    bool italic = false;
+    const ChartFace& (*outlineFace)() = LetterFace;
     char32_t outlineOf = 0;
 };
 
 const SpecialGlyph SpecialGlyphs[] = {
     {U'\u029F', 5, 6, 4, 1, 1, SmallCapitalL},
-    {U'\u00B2', 5, 5, -1, 0, 1, {}, nullptr, false, U'2'},
+    {U'\u00B2', 5, 5, -1, 0, 1, {}, LetterFace, U'2'},
     {U'\u03C0', 13, 9, 1, 1, 1, ThinPi},
-    {U'\u03B8', 11, 10, 0, 1, 2, {}, "DejaVu Sans", true, U'\u03B8'},
-    {U'\u03C6', 10, 16, -3, 1, 1, {}, nullptr, false, U'\u03C6'},
+    {U'\u03B8', 11, 10, 0, 1, 2, {}, SlantedGreekFace, U'\u03B8'},
+    {U'\u03C6', 10, 16, -3, 1, 1, {}, LetterFace, U'\u03C6'},
     {U'\u00B0', 4, 3, 0, 2, 1, DegreeRing},
 };
 
@@ -134,13 +114,8 @@ QPainterPath Outline(const SpecialGlyph& glyph)
     if (found != outlines.constEnd())
         return *found;
 
-    QFont font(glyph.outlineFace ? QString::fromLatin1(glyph.outlineFace)
-                                 : forms::substituteFace("MS Sans Serif"));
-    font.setPixelSize(100);
-    font.setWeight(QFont::Bold);
-    font.setItalic(glyph.italic);
-    QPainterPath path;
-    path.addText(0, 0, font, QString::fromUcs4(&glyph.outlineOf, 1));
+    const ChartFace& face = glyph.outlineFace();
+    const QPainterPath path = face.outline(face.glyphIndex(glyph.outlineOf));
     const QRectF box = path.boundingRect();
     QTransform fit = QTransform::fromTranslate(-box.left(), -box.top());
     if (box.width() > 0 && box.height() > 0)
@@ -179,9 +154,9 @@ Lettering::Placed Lettering::place(const Text& text) const
         if (run.isEmpty())
             return;
         const RunInk ink = MeasureRun(run);
-        placed.segments.push_back({run, nullptr, pen, ink.advance, ink.blank, pen + ink.left,
+        placed.segments.push_back({run, nullptr, pen, ink.shaped.advance, ink.blank, pen + ink.left,
                                    pen + ink.right, ink.top + CapitalHeight, ink.bottom + CapitalHeight});
-        pen += ink.advance;
+        pen += ink.shaped.advance;
         run.clear();
     };
     for (char32_t code : QString::fromUtf8(text.text).toUcs4()) {
@@ -244,23 +219,17 @@ void Lettering::draw(QPainter& painter, const Text& text)
     for (const Segment& segment : placed.segments) {
         const int pen = placed.origin + segment.pen;
         if (!segment.glyph) {
-            if (!m_smooth) {
-                painter.setFont(Face(false));
-                painter.drawText(pen, baseline, segment.run);
-                continue;
+            // At a ratio of 1 the grid-fitted pixels; otherwise the design outlines, each at its
+            // glyph's pen on those pixels, so a run covers the same chart pixels at any ratio.
+            for (const auto& [index, at] : MeasureRun(segment.run).shaped.glyphs) {
+                const QPoint origin(pen + at, baseline);
+                if (m_smooth) {
+                    painter.fillPath(LetterFace().outline(index).translated(origin), colour);
+                    continue;
+                }
+                for (const QRect& span : LetterFace().glyph(index).spans)
+                    painter.fillRect(span.translated(origin), colour);
             }
-            // The run keeps the width the hinted face gives it at a ratio of 1, so it starts and
-            // ends on its chart pixels; the unhinted outlines are squeezed or stretched to it by
-            // a percent or two, which keeps their spacing even.
-            const QFont smoothFace = Face(true);
-            const double natural = QFontMetricsF(smoothFace).horizontalAdvance(segment.run);
-            painter.save();
-            painter.translate(pen, baseline);
-            if (natural > 0)
-                painter.scale(segment.advance / natural, 1);
-            painter.setFont(smoothFace);
-            painter.drawText(0, 0, segment.run);
-            painter.restore();
             continue;
         }
         const QPoint inkTopLeft(placed.origin + segment.left, text.y + segment.top);

@@ -277,7 +277,7 @@ private Q_SLOTS:
         for (int y = strip.top(); y <= strip.bottom(); ++y) {
             for (int x = strip.left(); x <= strip.right(); ++x) {
                 const QColor c = shot.pixelColor(x, y);  // red letters blended into the window colour
-                QVERIFY2(c == background || (c.red() > 200 && c.green() == c.blue()), "only red on the window colour");
+                QVERIFY2(inkOnGround(c, background, Qt::red), "only red on the window colour");
             }
         }
     }

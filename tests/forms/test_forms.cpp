@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -393,6 +394,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto* overflow = w.menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
         QVERIFY(overflow);
+        // The menu's width is the desktop face's: the window is made wide enough for it first,
+        // then narrower than it.
+        const int menuWidth = w.menuBar()->sizeHint().width();
+        QVERIFY(menuWidth > 90);
+        w.resize(std::max(w.width(), menuWidth + 20), w.height());
+        QTRY_VERIFY(w.menuBar()->width() >= menuWidth);
         QVERIFY(!overflow->isVisible());
         w.resize(90, w.height());
         QTRY_VERIFY(overflow->isVisible());

@@ -148,8 +148,20 @@ private Q_SLOTS:
         const QPoint inside = picture->geometry().topLeft() + QPoint(2, 2);
         for (const QPoint p : {QPoint(0, 0), QPoint(58, 40), QPoint(30, 90), QPoint(116, 108)})
             QCOMPARE(shot.pixel(inside + p), portrait.pixel(p));
-        // The frame is sunken: darker at its top-left than the white window face.
-        QVERIFY(qGray(shot.pixel(picture->geometry().topLeft())) < 200);
+        // The frame is the platform's sunken border, all four sides showing on the white window:
+        // outer edges dark grey top-left and white bottom-right, inner black and light grey.
+        const QRect frame = picture->geometry();
+        const QPoint middle = frame.center();
+        const QRgb darkGrey = qRgb(0x80, 0x80, 0x80), lightGrey = qRgb(0xC0, 0xC0, 0xC0);
+        const QRgb black = qRgb(0, 0, 0), white = qRgb(0xFF, 0xFF, 0xFF);
+        QCOMPARE(shot.pixel(middle.x(), frame.top()), darkGrey);
+        QCOMPARE(shot.pixel(frame.left(), middle.y()), darkGrey);
+        QCOMPARE(shot.pixel(middle.x(), frame.top() + 1), black);
+        QCOMPARE(shot.pixel(frame.left() + 1, middle.y()), black);
+        QCOMPARE(shot.pixel(middle.x(), frame.bottom()), white);
+        QCOMPARE(shot.pixel(frame.right(), middle.y()), white);
+        QCOMPARE(shot.pixel(middle.x(), frame.bottom() - 1), lightGrey);
+        QCOMPARE(shot.pixel(frame.right() - 1, middle.y()), lightGrey);
         saveShot(*w, QStringLiteral("OLAW"));
     }
 

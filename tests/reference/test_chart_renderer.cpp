@@ -86,6 +86,8 @@ private Q_SLOTS:
     void coilHumpsFaceTheirSide_data();
     void coilHumpsFaceTheirSide();
     void capacitorPlates();
+    void capacitorCurvedPlateIs23Long_data();
+    void capacitorCurvedPlateIs23Long();
     void batteryPlates();
     void checkerboardAlternates();
     void triangleIsOutlinedAndFilledInside();
@@ -352,11 +354,40 @@ void TestChartRenderer::capacitorPlates()
     const QImage image = Render({Capacitor{20, 30, 10, 33}});
     QVERIFY(AllColour(image, Cells(20, 21, 10, 33), qRgb(0, 0, 0)));
     QVERIFY(!IsInk(image.pixel(25, 21)) && IsInk(image.pixel(26, 21)) && !IsInk(image.pixel(27, 21)));
-    QVERIFY(IsInk(image.pixel(30, 11)) && IsInk(image.pixel(30, 32)));  // its ends bow away
+    QVERIFY(IsInk(image.pixel(30, 11)) && IsInk(image.pixel(30, 33)));  // its ends bow away
 
     const QImage down = Render({Capacitor{20, 43, 10, 20, Side::Down}});
     QVERIFY(AllColour(down, Cells(20, 43, 10, 11), qRgb(0, 0, 0)));
     QVERIFY(!IsInk(down.pixel(31, 15)) && IsInk(down.pixel(31, 16)) && !IsInk(down.pixel(31, 17)));
+}
+
+void TestChartRenderer::capacitorCurvedPlateIs23Long_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::newRow("curved plate right") << int(Side::Right);
+    QTest::newRow("curved plate left") << int(Side::Left);
+    QTest::newRow("curved plate above") << int(Side::Up);
+    QTest::newRow("curved plate below") << int(Side::Down);
+}
+
+void TestChartRenderer::capacitorCurvedPlateIs23Long()
+{
+    // Beside the 24 pixels of the straight plate, the curved one covers 23 of them.
+    QFETCH(int, side);
+    const Side curved = Side(side);
+    const bool vertical = curved == Side::Up || curved == Side::Down;
+    const QRect extent = vertical ? Cells(20, 43, 10, 20) : Cells(20, 30, 10, 33);
+    const QImage image = Render({Capacitor{extent.left(), extent.right(), extent.top(), extent.bottom(), curved}});
+    QRect plate = extent;
+    switch (curved) {
+    case Side::Right: plate.setLeft(extent.left() + 2); break;
+    case Side::Left: plate.setRight(extent.right() - 2); break;
+    case Side::Up: plate.setBottom(extent.bottom() - 2); break;
+    case Side::Down: plate.setTop(extent.top() + 2); break;
+    }
+    const QRect ink = InkBounds(image, plate);
+    QCOMPARE(vertical ? ink.width() : ink.height(), 23);
+    QCOMPARE(vertical ? ink.height() : ink.width(), 5);  // its middle 4 pixels clear of the straight plate
 }
 
 void TestChartRenderer::batteryPlates()

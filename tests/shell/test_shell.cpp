@@ -174,7 +174,7 @@ private Q_SLOTS:
         for (int y = box.top(); y <= box.bottom(); ++y) {
             for (int x = box.left(); x <= box.right(); ++x) {
                 const QColor c = shot.pixelColor(x, y);
-                QVERIFY2(c == QColor(0xE0, 0xE0, 0xE0) || c.red() > c.green(), "only grey and red letters");
+                QVERIFY2(inkOnGround(c, QColor(0xE0, 0xE0, 0xE0), Qt::red), "only grey and red letters");
                 red = red || c == QColor(255, 0, 0);
             }
         }

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+
 // Closes every window of the program, as the user would with their close boxes.
 inline void closeAllWindows()
 {
@@ -37,6 +39,15 @@ inline void saveShot(QWidget& window, const QString& name)
         return;
     QDir().mkpath(folder);
     window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// Whether a pixel is lettering of colour `ink` on `ground`: antialiasing blends each channel on
+// its own (subpixel order gives coloured fringes), so each lies between the two colours'.
+inline bool inkOnGround(QColor pixel, QColor ground, QColor ink)
+{
+    const auto between = [](int value, int a, int b) { return std::min(a, b) <= value && value <= std::max(a, b); };
+    return between(pixel.red(), ground.red(), ink.red()) && between(pixel.green(), ground.green(), ink.green())
+        && between(pixel.blue(), ground.blue(), ink.blue());
 }
 
 namespace window_test_detail {
