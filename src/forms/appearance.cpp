@@ -2,6 +2,8 @@
 
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace forms {
@@ -15,7 +17,14 @@ QColor toColour(Colour colour, const QPalette& palette)
         default: return palette.color(QPalette::Window);
         }
     }
-    return QColor(int(colour & 0xFFu), int((colour >> 8) & 0xFFu), int((colour >> 16) & 0xFFu));
+    return QColor(toRgb(colour));
+}
+
+double saneDevicePixelRatio(double ratio)
+{
+    if (!(ratio > 0.0) || !std::isfinite(ratio))
+        return 1.0;
+    return std::clamp(ratio, 0.25, 8.0);
 }
 
 QString substituteFace(const char* face)

@@ -1,5 +1,7 @@
 #include "pictures/photographs.h"
 
+#include "forms/appearance.h"
+
 #include <QConicalGradient>
 #include <QImage>
 #include <QLinearGradient>
@@ -29,15 +31,6 @@ constexpr QRgb ScreenBlue = qRgb(0, 0, 255);
 constexpr QRgb TraceGrey = qRgb(0xE7, 0xE7, 0xE7);
 constexpr int PortraitWhitest = 238;
 
-// A ratio that no screen reports (zero, negative, not a number) draws as 1; a huge one is capped
-// so that a photograph never asks for more than a few megabytes.
-double SaneRatio(double ratio)
-{
-    if (!(ratio > 0.0) || !std::isfinite(ratio))
-        return 1.0;
-    return std::clamp(ratio, 0.25, 8.0);
-}
-
 int DevicePixel(int logical, double ratio)
 {
     return static_cast<int>(std::lround(logical * ratio));
@@ -57,7 +50,7 @@ using Painting = void (*)(QImage& image, double ratio);
 
 QImage Painted(double ratio, QSize size, Painting paint)
 {
-    ratio = SaneRatio(ratio);
+    ratio = forms::saneDevicePixelRatio(ratio);
     QImage image(std::max(1, DevicePixel(size.width(), ratio)),
                  std::max(1, DevicePixel(size.height(), ratio)), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -83,7 +76,7 @@ QImage StoredPhotograph(const char* stored, QSize size)
 // At a ratio of 1 the picture the build stored; at any other, painted on first use.
 const QImage& Cached(std::map<double, QImage>& cache, double ratio, QSize size, Painting paint, const char* stored)
 {
-    ratio = SaneRatio(ratio);
+    ratio = forms::saneDevicePixelRatio(ratio);
     auto found = cache.find(ratio);
     if (found != cache.end())
         return found->second;

@@ -1,5 +1,6 @@
 #include "reference/chart_renderer.h"
 
+#include "forms/appearance.h"
 #include "reference/lettering.h"
 
 #include <QPainter>
@@ -55,12 +56,6 @@ QTransform Frame(QRectF extent, Side v0, double length, double depth)
     case Side::Right: return QTransform(0, alongScale, -acrossScale, 0, extent.right(), extent.top());
     }
     return {};
-}
-
-// A ratio the screen cannot have (zero, negative, NaN, absurdly large) draws as 1.
-double SaneRatio(double ratio)
-{
-    return ratio > 0 && ratio <= 16 ? ratio : 1.0;
 }
 
 QImage CheckerTile(Colour even, Colour odd)
@@ -343,12 +338,12 @@ private:
 
 QColor ChartColour(Colour colour)
 {
-    return QColor(int(colour & 0xFFu), int((colour >> 8) & 0xFFu), int((colour >> 16) & 0xFFu));
+    return QColor(forms::toRgb(colour));
 }
 
 QImage RenderChart(const Chart& chart, double devicePixelRatio)
 {
-    const double ratio = SaneRatio(devicePixelRatio);
+    const double ratio = forms::saneDevicePixelRatio(devicePixelRatio);
     QImage image(std::max(1, int(std::lround(chart.width * ratio))),
                  std::max(1, int(std::lround(chart.height * ratio))), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -415,7 +410,7 @@ QImage Kept(const QImage& drawn)
 const QImage& CachedChart(const Chart& chart, double devicePixelRatio)
 {
     static std::map<std::pair<const Chart*, double>, QImage> rendered;
-    const auto key = std::make_pair(&chart, SaneRatio(devicePixelRatio));
+    const auto key = std::make_pair(&chart, forms::saneDevicePixelRatio(devicePixelRatio));
     auto found = rendered.find(key);
     if (found == rendered.end())
         found = rendered.emplace(key, Kept(RenderChart(chart, key.second))).first;

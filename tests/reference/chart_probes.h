@@ -1,6 +1,7 @@
 #pragma once
 // Pixel probes for rendered charts, at a pixel ratio of 1 unless a test says otherwise.
 
+#include "forms/appearance.h"
 #include "reference/chart.h"
 
 #include <QImage>
@@ -13,7 +14,7 @@ namespace probes {
 
 inline QRgb Rgb(reference::Colour colour)
 {
-    return qRgb(int(colour & 0xFFu), int((colour >> 8) & 0xFFu), int((colour >> 16) & 0xFFu));
+    return forms::toRgb(colour);
 }
 
 inline bool IsInk(QRgb pixel)
