@@ -15,6 +15,10 @@ ctest --test-dir build/test --output-on-failure -j "$jobs"
 # subpixel antialiasing): the charts are the same pixels, the windows' tests still hold.
 FONTCONFIG_FILE="$PWD/tests/support/hostile-fonts.conf" ctest --test-dir build/test --output-on-failure -j "$jobs"
 
+# The program as scripts/run.sh builds it, optimised: some warnings only show there.
+cmake -S . -B build/release-check -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOQ_WERROR=ON -DBUILD_TESTING=OFF
+cmake --build build/release-check -j "$jobs"
+
 # The same tests under valgrind's memcheck.
 bash scripts/memcheck.sh build/test
 

@@ -139,7 +139,7 @@ QString NumberToText(double value)
     char buffer[32];
     const auto written =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    std::string_view scientific(buffer, written.ptr - buffer);
+    std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
 
     std::string text;
     if (scientific.front() == '-') {
@@ -147,8 +147,8 @@ QString NumberToText(double value)
         scientific.remove_prefix(1);
     }
     const auto e = scientific.find('e');
-    std::string digits =
-        std::string(scientific.substr(0, 1)) + std::string(scientific.substr(2, e - 2));
+    std::string digits(scientific.substr(0, 1));
+    digits += scientific.substr(2, e - 2);
     digits.erase(digits.find_last_not_of('0') + 1);  // the first digit is never 0
     std::string_view exponentText = scientific.substr(e + 1);
     if (exponentText.front() == '+')
@@ -159,14 +159,14 @@ QString NumberToText(double value)
     const int count = int(digits.size());
     if (exponent >= -4 && exponent <= 14) {
         if (exponent < 0) {
-            text += "0." + std::string(-exponent - 1, '0') + digits;
+            text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
         } else {
             const int whole = exponent + 1;
-            text += digits.substr(0, whole);
+            text += digits.substr(0, static_cast<std::size_t>(whole));
             if (count < whole)
-                text += std::string(whole - count, '0');
+                text += std::string(static_cast<std::size_t>(whole - count), '0');
             else if (count > whole)
-                text += '.' + digits.substr(whole);
+                text += '.' + digits.substr(static_cast<std::size_t>(whole));
         }
     } else {
         text += digits[0];

@@ -78,8 +78,9 @@ void RunCommand(QWidget& window, const std::function<void()>& handler)
         handler();
         s.commandWindow = outer;
         // A dialog took the activation; it comes back to the window that asked.
-        if (s.dialogsAsked != asked && self && self->isVisible() && !s.ending) {
-            self->activateWindow();
+        QWidget* asking = self.data();
+        if (s.dialogsAsked != asked && asking && asking->isVisible() && !s.ending) {
+            asking->activateWindow();
             if (focus)
                 focus->setFocus(Qt::OtherFocusReason);
         }
@@ -101,7 +102,8 @@ DialogScope::~DialogScope()
 int DialogScope::exec(QDialog& dialog)
 {
     State& s = state();
-    if (s.ending || (m_owner && m_owner->isHidden()))
+    const QWidget* owner = m_owner.data();
+    if (s.ending || (owner && owner->isHidden()))
         return QDialog::Rejected;
     ++s.dialogsAsked;
     s.dialogs.push_back(&dialog);
@@ -142,7 +144,10 @@ bool DeferCloseWhileBusy(QWidget& window)
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     const bool owns = s.commandWindow == &window
         || std::any_of(s.dialogs.begin(), s.dialogs.end(),
-                       [&window](const QPointer<QDialog>& d) { return d && d->parentWidget() == &window; });
+                       [&window](const QPointer<QDialog>& d) {
+                           const QDialog* dialog = d.data();
+                           return dialog && dialog->parentWidget() == &window;
+                       });
     if (owns)
         EndDialogs();
     s.doomed.push_back(&window);

@@ -43,8 +43,9 @@ public:
 private:
     const QIcon& icon()
     {
-        if (!m_read && m_style) {
-            m_icon = m_style->standardIcon(m_which);
+        const QStyle* style = m_style.data();
+        if (!m_read && style) {
+            m_icon = style->standardIcon(m_which);
             m_read = true;
         }
         return m_icon;

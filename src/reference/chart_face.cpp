@@ -42,7 +42,7 @@ QByteArray FaceFile(const QString& family, const char* style)
 struct OutlineSink {
     QPainterPath path;
     double scale;
-    QPointF at(const FT_Vector* v) const { return QPointF(v->x * scale, -v->y * scale); }
+    QPointF at(const FT_Vector* v) const { return QPointF(double(v->x) * scale, -double(v->y) * scale); }
 };
 
 int MoveTo(const FT_Vector* to, void* sink)

@@ -27,7 +27,8 @@ std::array<QPointer<forms::Form>, kClassCount>& instances()
 // from the close on, its class is closed, and an opening must not bring back the doomed window.
 bool isOpen(const QPointer<forms::Form>& slot)
 {
-    return slot && !slot->isHidden();
+    const forms::Form* window = slot.data();
+    return window && !window->isHidden();
 }
 
 }  // namespace
@@ -56,10 +57,12 @@ forms::Form* Instance(WindowClass windowClass)
 forms::Form* OpenWindow(WindowClass windowClass)
 {
     QPointer<forms::Form>& slot = instances()[std::size_t(windowClass)];
-    const bool created = !isOpen(slot);
-    if (created)
-        slot = g_table[std::size_t(windowClass)].create();
-    forms::Form* window = slot.data();
+    forms::Form* window = isOpen(slot) ? slot.data() : nullptr;
+    const bool created = !window;
+    if (created) {
+        window = g_table[std::size_t(windowClass)].create();
+        slot = window;
+    }
     if (window->isMinimized())
         window->showNormal();
     else

@@ -39,7 +39,7 @@ formulas::Components entries(std::vector<double> values)
 double parallel(std::vector<double> values)
 {
     std::array<double, 101> reciprocals{};
-    return formulas::ReciprocalSum(entries(std::move(values)), [&](int i) -> double& { return reciprocals[i]; });
+    return formulas::ReciprocalSum(entries(std::move(values)), [&](int i) -> double& { return reciprocals[std::size_t(i)]; });
 }
 
 // The refusal a computation throws; an empty one when it gives a number.

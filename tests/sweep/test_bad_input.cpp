@@ -386,7 +386,7 @@ private Q_SLOTS:
             for (int f = 0; f < int(row.fields.size()); ++f) {
                 for (const BadInput& input : badInputs()) {
                     const QString name = QStringLiteral("%1 %2: %3")
-                                             .arg(QLatin1String(row.windowName), QLatin1String(row.fields[f].name),
+                                             .arg(QLatin1String(row.windowName), QLatin1String(row.fields[std::size_t(f)].name),
                                                   QLatin1String(input.name));
                     QTest::newRow(qPrintable(name)) << w << f << input.text;
                 }
