@@ -5,6 +5,7 @@
 #include "reference/chart.h"
 
 #include <QImage>
+#include <QMetaType>
 #include <QRect>
 #include <QString>
 
@@ -12,10 +13,24 @@
 
 namespace probes {
 
-inline QRgb Rgb(reference::Colour colour)
+// A chart as its window asks for it, at a device pixel ratio.
+using Maker = const QImage& (*)(double);
+
+constexpr QRgb Rgb(reference::Colour colour)
 {
     return forms::toRgb(colour);
 }
+
+// The chart colours as a drawn chart's pixels hold them; apart from reference's own names so
+// that a test may use both.
+namespace rgb {
+inline constexpr QRgb Black = Rgb(reference::Black);
+inline constexpr QRgb White = Rgb(reference::White);
+inline constexpr QRgb Red = Rgb(reference::Red);
+inline constexpr QRgb Green = Rgb(reference::Green);
+inline constexpr QRgb Blue = Rgb(reference::Blue);
+inline constexpr QRgb Cyan = Rgb(reference::Cyan);
+}  // namespace rgb
 
 inline bool IsInk(QRgb pixel)
 {
@@ -50,6 +65,7 @@ inline QRect ColourBounds(const QImage& image, QRect area, QRgb colour)
     return bounds;
 }
 
+// An inclusive extent as the drawings give it: x from-to, y from-to.
 inline QRect Cells(int x0, int x1, int y0, int y1)
 {
     return QRect(QPoint(x0, y0), QPoint(x1, y1));
@@ -93,3 +109,5 @@ inline QString Describe(QRect r)
 }
 
 }  // namespace probes
+
+Q_DECLARE_METATYPE(probes::Maker)

@@ -208,19 +208,8 @@ void TestChartRenderer::rightAlignedTextEndsAtItsPlace()
 void TestChartRenderer::followOnTextContinuesTheLine()
 {
     const QImage image = Render({Text{10, 20, "f is the "}, Text{FollowOn, 20, "resonant", Red}});
-    const QRect black = [&] {
-        QRect r;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) == qRgb(0, 0, 0))
-                    r |= QRect(x, y, 1, 1);
-        return r;
-    }();
-    QRect red;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == qRgb(255, 0, 0))
-                red |= QRect(x, y, 1, 1);
+    const QRect black = ColourBounds(image, image.rect(), rgb::Black);
+    const QRect red = ColourBounds(image, image.rect(), rgb::Red);
     QVERIFY(!red.isEmpty());
     const int gap = red.left() - black.right() - 1;
     QVERIFY2(gap >= 5 && gap <= 6, qPrintable(QString::number(gap)));
@@ -569,8 +558,6 @@ void TestChartRenderer::keptChartsAreTheDrawingExactly()
     QCOMPARE(keptTwo.convertToFormat(QImage::Format_RGB32), RenderChart(two, 1).convertToFormat(QImage::Format_RGB32));
 }
 
-using Maker = const QImage& (*)(double);
-Q_DECLARE_METATYPE(Maker)
 Q_DECLARE_METATYPE(shell::WindowClass)
 
 void TestChartRenderer::windowsShowTheirCharts_data()

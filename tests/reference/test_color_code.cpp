@@ -1,3 +1,4 @@
+#include "chart_probes.h"
 #include "support/window_test.h"
 
 #include "reference/chart_renderer.h"
@@ -12,17 +13,11 @@
 #include <cmath>
 #include <set>
 
+using namespace probes;
+using namespace probes::rgb;
 using shell::WindowClass;
 
 namespace {
-
-QRgb Rgb(reference::Colour colour)
-{
-    return reference::ChartColour(colour).rgb();
-}
-
-const QRgb Black = Rgb(reference::Black);
-const QRgb White = Rgb(reference::White);
 
 const QImage& ColorChart()
 {
@@ -34,24 +29,10 @@ bool IsBody(QRgb pixel)
     return pixel == Rgb(reference::Olive) || pixel == Rgb(reference::Grey);
 }
 
-// The ink of a picture inside a region; empty where the region is blank.
-QRect InkIn(const QImage& image, const QRect& region)
-{
-    QRect ink;
-    for (int y = region.top(); y <= region.bottom(); ++y) {
-        for (int x = region.left(); x <= region.right(); ++x) {
-            if (image.pixel(x, y) != White)
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
-    return ink;
-}
-
 // The columns of the body between the bands (with their black edges), inner rows only.
 const QRect BodyGaps[] = {
-    QRect(QPoint(132, 36), QPoint(147, 91)), QRect(QPoint(169, 36), QPoint(182, 91)),
-    QRect(QPoint(204, 36), QPoint(217, 91)), QRect(QPoint(239, 36), QPoint(265, 91)),
-    QRect(QPoint(287, 36), QPoint(323, 91)),
+    Cells(132, 147, 36, 91), Cells(169, 182, 36, 91), Cells(204, 217, 36, 91),
+    Cells(239, 265, 36, 91), Cells(287, 323, 36, 91),
 };
 
 }  // namespace
@@ -105,7 +86,7 @@ void TestColorCode::regionsAreSolid_data()
     QTest::addColumn<QRect>("region");
     QTest::addColumn<QRgb>("colour");
     const auto row = [](const char* name, int x0, int x1, int y0, int y1, QRgb colour) {
-        QTest::newRow(name) << QRect(QPoint(x0, y0), QPoint(x1, y1)) << colour;
+        QTest::newRow(name) << Cells(x0, x1, y0, y1) << colour;
     };
     row("left lead", 25, 129, 63, 66, Black);
     row("right lead", 326, 453, 63, 66, Black);
@@ -316,7 +297,7 @@ void TestColorCode::textsStartAtTheirPlaces()
     const QByteArray utf8 = text.toUtf8();
     const QRect extent = reference::Lettering(false).inkBounds(reference::Text{x, y, utf8.constData()});
     QVERIFY(!extent.isEmpty());
-    const QRect ink = InkIn(ColorChart(), extent.adjusted(-2, -2, 0, 0));
+    const QRect ink = InkBounds(ColorChart(), extent.adjusted(-2, -2, 0, 0));
     QCOMPARE(ink.left(), x);
     QCOMPARE(ink.top(), y);
 
@@ -354,7 +335,7 @@ void TestColorCode::chartIsWholeAndInItsColours()
     QCOMPARE(colours, expected);
     // nothing runs into the chart's edges, so the window, which shows it all, shows every stroke whole
     const QRect inside(1, 1, 478, 382);
-    QVERIFY(inside.contains(InkIn(chart, chart.rect())));
+    QVERIFY(inside.contains(InkBounds(chart, chart.rect())));
 }
 
 void TestColorCode::windowIsItsChartAndNothingElse()

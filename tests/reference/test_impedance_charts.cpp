@@ -9,15 +9,9 @@
 #include <algorithm>
 
 using namespace probes;
+using namespace probes::rgb;
 
 namespace {
-
-using Maker = const QImage& (*)(double);
-
-const QRgb Black = qRgb(0, 0, 0);
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Green = qRgb(0, 255, 0);
-const QRgb Cyan = qRgb(0, 255, 255);
 
 const QImage& Imped()
 {
@@ -25,8 +19,6 @@ const QImage& Imped()
 }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(Maker)
 
 class TestImpedanceCharts : public QObject {
     Q_OBJECT
@@ -61,7 +53,7 @@ void TestImpedanceCharts::sizeAndVisiblePart_data()
     const QList<QRgb> plain{Black, White};
     QTest::newRow("IMPED: left 546, full height; red, blue, green, cyan")
         << Maker(reference::IMPEDChart) << QSize(576, 384) << QSize(546, 384)
-        << QList<QRgb>{Black, White, qRgb(255, 0, 0), qRgb(0, 0, 255), Green, Cyan};
+        << QList<QRgb>{Black, White, Red, Blue, Green, Cyan};
     QTest::newRow("IMPEDRI: left 383, top 343") << Maker(reference::IMPEDRIChart) << QSize(384, 384) << QSize(383, 343)
                                                 << plain;
     QTest::newRow("IMPEDRC: left 382, top 354") << Maker(reference::IMPEDRCChart) << QSize(384, 384) << QSize(382, 354)
@@ -295,8 +287,8 @@ void TestImpedanceCharts::impedLabelColours()
         QRect area;
         QRgb colour;
     };
-    for (const Label& label : {Label{Cells(281, 292, 282, 296), qRgb(255, 0, 0)},
-                               Label{Cells(272, 283, 344, 357), qRgb(0, 0, 255)},
+    for (const Label& label : {Label{Cells(281, 292, 282, 296), Red},
+                               Label{Cells(272, 283, 344, 357), Blue},
                                Label{Cells(187, 199, 295, 308), Black}}) {
         const int coloured = CountColour(Imped(), label.area, label.colour);
         QVERIFY(coloured > 10);

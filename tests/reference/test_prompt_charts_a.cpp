@@ -1,6 +1,8 @@
 // Pixel probes of the Ohm's-law chart and the three series/parallel totals charts, at the
 // places where their texts, wires and symbols stand.
 
+#include "chart_probes.h"
+
 #include "reference/chart.h"
 #include "reference/chart_renderer.h"
 #include "reference/charts.h"
@@ -9,11 +11,13 @@
 
 #include <set>
 
+using namespace probes;
+
 namespace {
 
 struct ChartEntry {
     const char* name;
-    const QImage& (*maker)(double);
+    Maker maker;
     QSize size;
     QSize shown;  // the part of the chart that its window's client area shows
 };
@@ -42,31 +46,6 @@ QImage Picture(const QString& name)
 QRgb Rgb(const QImage& image, int x, int y)
 {
     return image.pixel(x, y) & 0xFFFFFFu;
-}
-
-bool Inked(const QImage& image, int x, int y)
-{
-    return Rgb(image, x, y) != 0xFFFFFFu;
-}
-
-// The box around every non-white pixel of `area`, leaving out those in `ignored`.
-QRect InkBox(const QImage& image, QRect area, QRect ignored = {})
-{
-    QRect box;
-    area &= image.rect();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (Inked(image, x, y) && !ignored.contains(x, y))
-                box |= QRect(x, y, 1, 1);
-        }
-    }
-    return box;
-}
-
-// An inclusive extent as the drawings give it: x from-to, y from-to.
-QRect Cells(int x0, int x1, int y0, int y1)
-{
-    return QRect(QPoint(x0, y0), QPoint(x1, y1));
 }
 
 enum class Fill { Black, White, SomeInk };
@@ -183,14 +162,14 @@ private Q_SLOTS:
         // A polarity mark "+" has no capitals: its place is the top of its own ink.
         const bool mark = text == QLatin1String("+");
         if (mark)
-            lone = render(y - (InkBox(lone, lone.rect()).top() - y));
+            lone = render(y - (InkBounds(lone, lone.rect()).top() - y));
 
-        const QRect ink = InkBox(lone, lone.rect());
+        const QRect ink = InkBounds(lone, lone.rect());
         QCOMPARE(ink.left(), x);
         if (mark)
             QCOMPARE(ink.top(), y);
         if (text.front().isUpper() || text.front().isDigit())
-            QCOMPARE(InkBox(lone, Cells(x, x + 3, 0, lone.height() - 1)).top(), y);
+            QCOMPARE(InkBounds(lone, Cells(x, x + 3, 0, lone.height() - 1)).top(), y);
 
         const QRect around = ink.adjusted(-1, -1, 1, 1);
         for (int py = around.top(); py <= around.bottom(); ++py) {
@@ -202,7 +181,7 @@ private Q_SLOTS:
         const QRgb pure = colour.rgb() & 0xFFFFFFu;
         for (int py = ink.top(); py <= ink.bottom(); ++py) {
             for (int px = ink.left(); px <= ink.right(); ++px)
-                QVERIFY(!Inked(lone, px, py) || Rgb(lone, px, py) == pure);
+                QVERIFY(!IsInk(lone.pixel(px, py)) || Rgb(lone, px, py) == pure);
         }
     }
 
@@ -390,7 +369,7 @@ private Q_SLOTS:
                     masked.setPixel(x, y, 0xFFFFFFFFu);
             }
         }
-        QCOMPARE(InkBox(masked, extent.adjusted(-1, -1, 1, 1)), extent);
+        QCOMPARE(InkBounds(masked, extent.adjusted(-1, -1, 1, 1)), extent);
     }
 
     // Only white margin is cut off by the window, at a ratio of 1 and on a HiDPI screen; only
@@ -421,7 +400,7 @@ private Q_SLOTS:
 
         const QImage picture = image.convertToFormat(QImage::Format_RGB32);
         const QRect shown(QPoint(0, 0), entry.shown * ratio);
-        const QRect ink = InkBox(picture, picture.rect());
+        const QRect ink = InkBounds(picture, picture.rect());
         QVERIFY2(shown.contains(ink), qPrintable(QStringLiteral("ink reaches (%1, %2)").arg(ink.right()).arg(ink.bottom())));
 
         if (ratio != 1.0)

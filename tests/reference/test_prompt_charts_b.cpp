@@ -1,6 +1,8 @@
 // The charts of the time-constant, reactance, resonant-frequency and wavelength windows, probed
 // at ratio 1 where their texts, wires and symbols must stand.
 
+#include "chart_probes.h"
+
 #include "reference/chart.h"
 #include "reference/chart_renderer.h"
 #include "reference/charts.h"
@@ -15,37 +17,10 @@
 #include <variant>
 #include <vector>
 
+using namespace probes;
+using namespace probes::rgb;
+
 namespace {
-
-using Maker = const QImage& (*)(double);
-
-constexpr QRgb Black = qRgb(0, 0, 0);
-constexpr QRgb White = qRgb(255, 255, 255);
-constexpr QRgb Red = qRgb(255, 0, 0);
-
-bool IsInk(QRgb pixel)
-{
-    return (pixel & 0xFFFFFFu) != (White & 0xFFFFFFu);
-}
-
-// Both ends included, as the charts give their extents.
-QRect Span(int x0, int x1, int y0, int y1)
-{
-    return QRect(QPoint(x0, y0), QPoint(x1, y1));
-}
-
-QRect InkBox(const QImage& image, const QRect& within)
-{
-    QRect box;
-    const QRect area = within & image.rect();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (IsInk(image.pixel(x, y)))
-                box |= QRect(x, y, 1, 1);
-        }
-    }
-    return box;
-}
 
 // Whether a path of ink pixels, touching at sides or corners, leads from one pixel to the other:
 // a closed switch, a shorted capacitor or a broken wire shows here.
@@ -77,11 +52,6 @@ bool Connected(const QImage& image, QPoint from, QPoint to)
 
 enum class Expect { Solid, Blank, Extent };
 
-QString Spelled(const QRect& r)
-{
-    return QStringLiteral("x %1-%2, y %3-%4").arg(r.left()).arg(r.right()).arg(r.top()).arg(r.bottom());
-}
-
 struct TableRow {
     const char* number;
     const char* charge;
@@ -97,7 +67,6 @@ constexpr int FirstTableRow = 286, TableRowPitch = 17;
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Maker)
 Q_DECLARE_METATYPE(Expect)
 Q_DECLARE_METATYPE(reference::Primitive)
 
@@ -255,8 +224,8 @@ void TestPromptChartsB::textsStandAtTheirPlaces()
     // A polarity mark "+" has no capitals: its place is the top of its own ink.
     const bool mark = text == QLatin1String("+");
     if (mark)
-        expected = render(y - (InkBox(expected, expected.rect()).top() - y));
-    const QRect box = InkBox(expected, expected.rect());
+        expected = render(y - (InkBounds(expected, expected.rect()).top() - y));
+    const QRect box = InkBounds(expected, expected.rect());
     QVERIFY(!box.isEmpty());
     QCOMPARE(rightAligned ? box.right() : box.left(), x);
     const bool hasCapitals = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isUpper() || c.isDigit(); });
@@ -306,70 +275,70 @@ void TestPromptChartsB::drawingsStandAtTheirPlaces_data()
     };
 
     const Maker tc = reference::TCChart;
-    extent("TC: table box", tc, Span(10, 260, 264, 369), Span(4, 266, 258, 375));
-    solid("TC: table box top line", tc, Span(10, 260, 264, 265));
-    solid("TC: table box bottom line", tc, Span(10, 260, 368, 369));
-    solid("TC: table box left line", tc, Span(10, 11, 264, 369));
-    solid("TC: table box right line", tc, Span(259, 260, 264, 369));
-    blank("TC: table box lines are 2 pixels", tc, Span(12, 258, 266, 268));
-    solid("TC: rule under the header", tc, Span(10, 260, 282, 283));
-    blank("TC: rule is 2 pixels", tc, Span(12, 258, 284, 285));
+    extent("TC: table box", tc, Cells(10, 260, 264, 369), Cells(4, 266, 258, 375));
+    solid("TC: table box top line", tc, Cells(10, 260, 264, 265));
+    solid("TC: table box bottom line", tc, Cells(10, 260, 368, 369));
+    solid("TC: table box left line", tc, Cells(10, 11, 264, 369));
+    solid("TC: table box right line", tc, Cells(259, 260, 264, 369));
+    blank("TC: table box lines are 2 pixels", tc, Cells(12, 258, 266, 268));
+    solid("TC: rule under the header", tc, Cells(10, 260, 282, 283));
+    blank("TC: rule is 2 pixels", tc, Cells(12, 258, 284, 285));
 
-    solid("TC: RC top wire left of the resistor", tc, Span(325, 346, 60, 61));
-    solid("TC: RC top wire right of the resistor", tc, Span(388, 408, 60, 61));
-    solid("TC: RC right wire above the capacitor", tc, Span(406, 408, 60, 90));
-    solid("TC: RC right wire below the capacitor", tc, Span(406, 408, 102, 127));
-    solid("TC: capacitor's straight plate", tc, Span(394, 417, 91, 92));
-    blank("TC: gap between the capacitor's plates", tc, Span(394, 417, 93, 96));
-    extent("TC: capacitor's plates", tc, Span(394, 417, 91, 101), Span(388, 421, 91, 101));
-    solid("TC: RC bottom wire", tc, Span(325, 408, 126, 127));
-    solid("TC: RC battery's lower lead", tc, Span(325, 326, 115, 125));
-    solid("TC: RC battery's upper lead", tc, Span(325, 326, 84, 94));
-    extent("TC: RC switch pivot", tc, Span(323, 328, 78, 83), Span(320, 332, 78, 83));
-    solid("TC: RC switch blade's tip", tc, Span(318, 318, 62, 62));
-    extent("TC: RC loop from R1 down to its + level with the bottom wire", tc, Span(312, 417, 35, 127),
-           Span(300, 420, 28, 134));
+    solid("TC: RC top wire left of the resistor", tc, Cells(325, 346, 60, 61));
+    solid("TC: RC top wire right of the resistor", tc, Cells(388, 408, 60, 61));
+    solid("TC: RC right wire above the capacitor", tc, Cells(406, 408, 60, 90));
+    solid("TC: RC right wire below the capacitor", tc, Cells(406, 408, 102, 127));
+    solid("TC: capacitor's straight plate", tc, Cells(394, 417, 91, 92));
+    blank("TC: gap between the capacitor's plates", tc, Cells(394, 417, 93, 96));
+    extent("TC: capacitor's plates", tc, Cells(394, 417, 91, 101), Cells(388, 421, 91, 101));
+    solid("TC: RC bottom wire", tc, Cells(325, 408, 126, 127));
+    solid("TC: RC battery's lower lead", tc, Cells(325, 326, 115, 125));
+    solid("TC: RC battery's upper lead", tc, Cells(325, 326, 84, 94));
+    extent("TC: RC switch pivot", tc, Cells(323, 328, 78, 83), Cells(320, 332, 78, 83));
+    solid("TC: RC switch blade's tip", tc, Cells(318, 318, 62, 62));
+    extent("TC: RC loop from R1 down to its + level with the bottom wire", tc, Cells(312, 417, 35, 127),
+           Cells(300, 420, 28, 134));
 
-    solid("TC: RL top wire left of the resistor", tc, Span(323, 341, 215, 216));
-    solid("TC: RL top wire right of the resistor", tc, Span(383, 404, 215, 216));
-    solid("TC: RL right wire above the coil", tc, Span(403, 404, 215, 233));
-    solid("TC: RL right wire below the coil", tc, Span(403, 404, 275, 297));
-    solid("TC: RL bottom wire", tc, Span(322, 404, 296, 297));
-    solid("TC: RL left wire down to the contact", tc, Span(323, 324, 215, 239));
-    extent("TC: RL contact dot", tc, Span(321, 325, 240, 242), Span(320, 330, 240, 244));
-    extent("TC: RL switch pivot", tc, Span(320, 324, 250, 254), Span(318, 328, 250, 254));
-    solid("TC: RL switch blade's tip", tc, Span(317, 317, 242, 242));
-    solid("TC: RL battery's lower lead", tc, Span(322, 323, 286, 297));
-    extent("TC: RL loop from R1 down to its + below the bottom wire", tc, Span(309, 404, 189, 302),
-           Span(300, 404, 182, 310));
+    solid("TC: RL top wire left of the resistor", tc, Cells(323, 341, 215, 216));
+    solid("TC: RL top wire right of the resistor", tc, Cells(383, 404, 215, 216));
+    solid("TC: RL right wire above the coil", tc, Cells(403, 404, 215, 233));
+    solid("TC: RL right wire below the coil", tc, Cells(403, 404, 275, 297));
+    solid("TC: RL bottom wire", tc, Cells(322, 404, 296, 297));
+    solid("TC: RL left wire down to the contact", tc, Cells(323, 324, 215, 239));
+    extent("TC: RL contact dot", tc, Cells(321, 325, 240, 242), Cells(320, 330, 240, 244));
+    extent("TC: RL switch pivot", tc, Cells(320, 324, 250, 254), Cells(318, 328, 250, 254));
+    solid("TC: RL switch blade's tip", tc, Cells(317, 317, 242, 242));
+    solid("TC: RL battery's lower lead", tc, Cells(322, 323, 286, 297));
+    extent("TC: RL loop from R1 down to its + below the bottom wire", tc, Cells(309, 404, 189, 302),
+           Cells(300, 404, 182, 310));
 
     const Maker react = reference::REACTChart;
-    extent("REACT: lone capacitor in its wire", react, Span(258, 322, 33, 56), Span(250, 330, 28, 60));
-    solid("REACT: wire up to the straight plate", react, Span(258, 286, 42, 43));
-    solid("REACT: straight plate", react, Span(287, 288, 33, 56));
-    blank("REACT: gap between the plates", react, Span(289, 292, 33, 56));
-    solid("REACT: wire on from the curved plate", react, Span(298, 322, 42, 43));
-    extent("REACT: fraction bar", react, Span(76, 155, 74, 75), Span(70, 165, 72, 78));
-    solid("REACT: wire up to the coil", react, Span(256, 274, 221, 222));
-    solid("REACT: wire on from the coil", react, Span(316, 335, 221, 222));
+    extent("REACT: lone capacitor in its wire", react, Cells(258, 322, 33, 56), Cells(250, 330, 28, 60));
+    solid("REACT: wire up to the straight plate", react, Cells(258, 286, 42, 43));
+    solid("REACT: straight plate", react, Cells(287, 288, 33, 56));
+    blank("REACT: gap between the plates", react, Cells(289, 292, 33, 56));
+    solid("REACT: wire on from the curved plate", react, Cells(298, 322, 42, 43));
+    extent("REACT: fraction bar", react, Cells(76, 155, 74, 75), Cells(70, 165, 72, 78));
+    solid("REACT: wire up to the coil", react, Cells(256, 274, 221, 222));
+    solid("REACT: wire on from the coil", react, Cells(316, 335, 221, 222));
 
     const Maker res = reference::RESChart;
-    extent("RES: fraction bar", res, Span(61, 165, 120, 121), Span(55, 175, 118, 123));
-    extent("RES: heavy radical down to its foot", res, Span(94, 112, 125, 139), Span(92, 112, 124, 142));
-    extent("RES: heavy radical's sign under its bar", res, Span(94, 111, 127, 139), Span(92, 118, 127, 142));
-    solid("RES: radical's bar over L C", res, Span(112, 151, 125, 126));
-    blank("RES: radical's bar ends at x 151", res, Span(152, 160, 125, 126));
-    solid("RES: top wire left of the coil", res, Span(257, 276, 121, 122));
-    solid("RES: top wire right of the coil", res, Span(318, 337, 121, 122));
-    solid("RES: right wire above the capacitor", res, Span(336, 337, 121, 149));
-    solid("RES: capacitor's straight plate", res, Span(323, 346, 150, 151));
-    blank("RES: gap between the capacitor's plates", res, Span(323, 346, 152, 155));
-    solid("RES: right wire below the capacitor", res, Span(336, 337, 161, 185));
-    solid("RES: bottom wire", res, Span(257, 337, 184, 185));
-    solid("RES: left wire above the source", res, Span(257, 258, 121, 136));
-    solid("RES: left wire below the source", res, Span(257, 258, 167, 185));
-    blank("RES: the wire stops at the circle", res, Span(255, 260, 140, 146));
-    blank("RES: room for the Reactance button", res, Span(24, 120, 176, 200));
+    extent("RES: fraction bar", res, Cells(61, 165, 120, 121), Cells(55, 175, 118, 123));
+    extent("RES: heavy radical down to its foot", res, Cells(94, 112, 125, 139), Cells(92, 112, 124, 142));
+    extent("RES: heavy radical's sign under its bar", res, Cells(94, 111, 127, 139), Cells(92, 118, 127, 142));
+    solid("RES: radical's bar over L C", res, Cells(112, 151, 125, 126));
+    blank("RES: radical's bar ends at x 151", res, Cells(152, 160, 125, 126));
+    solid("RES: top wire left of the coil", res, Cells(257, 276, 121, 122));
+    solid("RES: top wire right of the coil", res, Cells(318, 337, 121, 122));
+    solid("RES: right wire above the capacitor", res, Cells(336, 337, 121, 149));
+    solid("RES: capacitor's straight plate", res, Cells(323, 346, 150, 151));
+    blank("RES: gap between the capacitor's plates", res, Cells(323, 346, 152, 155));
+    solid("RES: right wire below the capacitor", res, Cells(336, 337, 161, 185));
+    solid("RES: bottom wire", res, Cells(257, 337, 184, 185));
+    solid("RES: left wire above the source", res, Cells(257, 258, 121, 136));
+    solid("RES: left wire below the source", res, Cells(257, 258, 167, 185));
+    blank("RES: the wire stops at the circle", res, Cells(255, 260, 140, 146));
+    blank("RES: room for the Reactance button", res, Cells(24, 120, 176, 200));
 }
 
 void TestPromptChartsB::drawingsStandAtTheirPlaces()
@@ -381,7 +350,7 @@ void TestPromptChartsB::drawingsStandAtTheirPlaces()
 
     const QImage& chart = maker(1);
     if (expect == Expect::Extent) {
-        QCOMPARE(Spelled(InkBox(chart, search)), Spelled(rect));
+        QCOMPARE(Describe(InkBounds(chart, search)), Describe(rect));
         return;
     }
     const QRgb want = expect == Expect::Solid ? Black : White;
@@ -408,7 +377,7 @@ void TestPromptChartsB::symbolsFillTheirExtents_data()
         const QRect extent = std::visit(
             [](const auto& p) {
                 if constexpr (requires { p.x0; })
-                    return Span(p.x0, p.x1, p.y0, p.y1);
+                    return Cells(p.x0, p.x1, p.y0, p.y1);
                 return QRect();
             },
             symbol.front());
@@ -434,7 +403,7 @@ void TestPromptChartsB::symbolsFillTheirExtents()
 
     const QImage& chart = maker(1);
     const QImage alone = reference::RenderChart({"alone", chart.width(), chart.height(), symbol}, 1);
-    QCOMPARE(Spelled(InkBox(alone, extent)), Spelled(InkBox(alone, alone.rect())));
+    QCOMPARE(Describe(InkBounds(alone, extent)), Describe(InkBounds(alone, alone.rect())));
     for (int y = extent.top(); y <= extent.bottom(); ++y) {
         for (int x = extent.left(); x <= extent.right(); ++x) {
             if (IsInk(chart.pixel(x, y)) != IsInk(alone.pixel(x, y)))
