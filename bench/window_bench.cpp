@@ -119,6 +119,7 @@ struct Opening {
     const char* control;  // a button, or else a menu item
 };
 
+// clang-format off
 const Opening kOpenings[] = {
     {"OLAW", shell::WindowClass::ZOQMAIN, "Command11"},   {"resist", shell::WindowClass::ZOQMAIN, "Command1"},
     {"CAP", shell::WindowClass::ZOQMAIN, "Command3"},     {"color", shell::WindowClass::ZOQMAIN, "Command9"},
@@ -129,6 +130,7 @@ const Opening kOpenings[] = {
     {"sn", shell::WindowClass::ZOQMAIN, "san"},           {"IMPEDRI", shell::WindowClass::IMPED, "iri"},
     {"IMPEDRC", shell::WindowClass::IMPED, "irc"},        {"IMPEDLC", shell::WindowClass::IMPED, "iic"},
 };
+// clang-format on
 
 // Answers each modal dialog once its window is on the screen, as a quick user would: the answers
 // in turn, then OK.

@@ -156,6 +156,7 @@ struct Factor {
     double factor;
 };
 
+// clang-format off
 constexpr Factor kFactors[] = {
     {"AVERAGE", "RMS", 1.11},
     {"AVERAGE", "PEAK", 1.57},
@@ -170,6 +171,7 @@ constexpr Factor kFactors[] = {
     {"PEAK TO PEAK", "RMS", 0.3535},
     {"PEAK TO PEAK", "PEAK", 0.5},
 };
+// clang-format on
 
 }  // namespace
 

@@ -25,14 +25,18 @@ constexpr forms::ControlLayout Field(const char* name, TwipsRect rect, int tabIn
 
 constexpr forms::ControlLayout Caption(const char* name, TwipsRect rect, const char* caption, int tabIndex)
 {
+    // clang-format off
     return {.name = name, .kind = ControlKind::Label, .rect = rect, .caption = caption,
             .background = forms::SystemWindow, .foreground = forms::SystemWindowText, .tabIndex = tabIndex};
+    // clang-format on
 }
 
 constexpr forms::ControlLayout ComputeButton(TwipsRect rect, int tabIndex)
 {
+    // clang-format off
     return {.name = "Command1", .kind = ControlKind::PushButton, .rect = rect, .caption = "Compute Impedance",
             .background = forms::SystemWindow, .tabIndex = tabIndex};
+    // clang-format on
 }
 
 const forms::ControlLayout kResistorInductor[] = {
@@ -84,6 +88,7 @@ struct ImpedanceWindow {
     double (*impedance)(double first, double second, double third);
 };
 
+// clang-format off
 const ImpedanceWindow kWindows[] = {
     {"IMPEDRI",
      {{"the resistance", "the inductance", "the frequency"}},
@@ -95,6 +100,7 @@ const ImpedanceWindow kWindows[] = {
      {{"the capacitance", "the inductance", "the frequency"}},
      formulas::ImpedanceLC},
 };
+// clang-format on
 
 // The three fields of a window, top to bottom, as they are read.
 using Fields = std::array<const QLineEdit*, 3>;

@@ -68,12 +68,14 @@ struct GlyphRect {
 
 // Glyph outlines are in the ink box's own pixels, (0, 0) its top-left.
 constexpr GlyphRect SmallCapitalL[] = {{0, 0, 2, 6}, {2, 4, 3, 2}};
+// clang-format off
 constexpr GlyphRect ThinPi[] = {
     {1, 0, 12, 1},                // the bar
     {0, 1, 1, 1},                 // its left end droops
     {3, 1, 1, 7}, {9, 1, 1, 7},   // the legs
     {2, 8, 3, 1}, {8, 8, 3, 1},   // their feet
 };
+// clang-format on
 constexpr GlyphRect DegreeRing[] = {{1, 0, 2, 1}, {0, 1, 1, 1}, {3, 1, 1, 1}, {1, 2, 2, 1}};
 
 // A glyph drawn apart from the face: either from rectangles, or from a face's outline stretched

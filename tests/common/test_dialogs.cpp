@@ -286,6 +286,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         const QString emoji = QString::fromUtf8("\U0001F50C");
+        // clang-format off
         QTest::newRow("markup") << "<b>12</b>" << "<b>12</b>";
         QTest::newRow("right-to-left override") << QString::fromUtf8("4\u202E7") << "4[U+202E]7";
         QTest::newRow("zero-width space") << QString::fromUtf8("1\u200B2") << "1[U+200B]2";
@@ -302,6 +303,7 @@ private Q_SLOTS:
         QTest::newRow("codes count as shown")
             << QString::fromUtf8("\u202E\u202E\u202E\u202E") << "[U+202E][U+202E][U+202E]...";
         QTest::newRow("half a character") << (QChar(0xD800) + QStringLiteral("1")) << QString::fromUtf8("\uFFFD1");
+        // clang-format on
     }
     void answerIsQuotedVisiblyAndApart()
     {

@@ -264,11 +264,13 @@ void TestNumbers::roundTrip_data()
     QTest::addColumn<double>("value");
 
     // Values as the user types them, and the edges of the notations and of the doubles.
+    // clang-format off
     const char* const texts[] = {"0", "1", "-1", "0.1", "3.3", "4700", "1E-5", "4.7E-9", "1.25E+6",
         "3.67E-3", "1E-999", "123456789012345678", "0.000123456789012345678", "1E-5", "1E15",
         "999999999999999.9", "9.999999999999999E-5", "1.7976931348623157E308",
         "-1.7976931348623157E308", "1.797693134862315E308", "2.2250738585072014E-308",
         "2.2250738585072009E-308", "4.9E-324", "1E-320"};
+    // clang-format on
     for (const char* text : texts) {
         const auto value = TextToNumber(QString::fromLatin1(text));
         QVERIFY2(value && std::isfinite(*value), text);

@@ -216,12 +216,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("frame");
         QTest::addColumn<QStringList>("labelsBesideFields");  // read by a screen reader as the fields' names
         const QString fixedNoBoxes = QStringLiteral(" | fixed size | no minimize box | no maximize box");
+        // clang-format off
         QTest::newRow("IMPEDRI") << "IMPEDRI" << "IMPEDANCE RESISTOR with INDUCTOR | 383x343" + fixedNoBoxes
                                  << QStringList{"R1 Ohms", "L1 Henrys", "AC hz"};
         QTest::newRow("IMPEDRC") << "IMPEDRC" << "IMPEDANCE RESISTOR with CAPACITOR | 382x354" + fixedNoBoxes
                                  << QStringList{"R1 Ohms", "C1 Farads", "AC hz"};
         QTest::newRow("IMPEDLC") << "IMPEDLC" << "IMPEDANCE INDUCTOR with CAPACITOR | 384x348" + fixedNoBoxes
                                  << QStringList{"C1 Farads", "L1 Henrys", "AC hz"};
+        // clang-format on
     }
 
     void windows()

@@ -59,10 +59,12 @@ struct TableRow {
 };
 
 // The charge and discharge table: a time-constant number and the two percentages per row.
+// clang-format off
 constexpr TableRow ChargeTable[] = {
     {"1", "63.2", "36.8"}, {"2", "86.5", "13.5"}, {"3", "95.0", "5.0"},
     {"4", "98.2", "1.8"},  {"5", "99.3", ".7"},
 };
+// clang-format on
 constexpr int FirstTableRow = 286, TableRowPitch = 17;
 
 }  // namespace
