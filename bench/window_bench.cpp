@@ -16,22 +16,22 @@
 #include "shell/window_registry.h"
 
 #include <QAction>
-#include <QInputDialog>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QTimer>
-#include <QWindow>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <ctime>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -50,7 +50,8 @@ double msSinceLaunch()
     if (!t0)
         return -1;
     const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                         std::chrono::system_clock::now().time_since_epoch()).count();
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
     return double(now - std::atoll(t0)) / 1e6;
 }
 
@@ -75,8 +76,8 @@ long peakResidentKiB()
 // and the libraries' files, and the shared window buffers.
 void printResidentParts()
 {
-    std::printf("resident-parts-kib anonymous %ld files %ld shared %ld\n", statusKiB("RssAnon:"),
-                statusKiB("RssFile:"), statusKiB("RssShmem:"));
+    std::printf("resident-parts-kib anonymous %ld files %ld shared %ld\n", statusKiB("RssAnon:"), statusKiB("RssFile:"),
+                statusKiB("RssShmem:"));
 }
 
 // Ends at once after the first frame, so that an instruction count of the run stops there too

@@ -74,8 +74,7 @@ ac::ac()
       Command4(control<QPushButton>("Command4")), Command5(control<QPushButton>("Command5")),
       Command6(control<QPushButton>("Command6")), Command7(control<QPushButton>("Command7")),
       Command8(control<QPushButton>("Command8")), Command9(control<QPushButton>("Command9")),
-      ACI(control<QLineEdit>("ACI")), ACO(control<QLineEdit>("ACO")),
-      Picture1(control<forms::PictureArea>("Picture1"))
+      ACI(control<QLineEdit>("ACI")), ACO(control<QLineEdit>("ACO")), Picture1(control<forms::PictureArea>("Picture1"))
 {
     QPushButton* const inputs[] = {&Command1, &Command2, &Command3, &Command4};
     QPushButton* const outputs[] = {&Command5, &Command6, &Command7, &Command8};

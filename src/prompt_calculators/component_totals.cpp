@@ -24,13 +24,13 @@ using common::MessageStyle;
 enum class Pattern { PlainSum, ReciprocalSum };
 
 struct TotalCommand {
-    const char* window;       // the class name of the window whose menu holds it
+    const char* window;  // the class name of the window whose menu holds it
     const char* item;
     const char* countPrompt;  // asked under the application title
     const char* entryPrompt;  // asked under the entry's number
     Pattern pattern;
     const char* resultTitle;
-    const char* value;        // one entry in the user's words, numbered in refusals: "resistance 3"
+    const char* value;  // one entry in the user's words, numbered in refusals: "resistance 3"
 };
 
 // clang-format off

@@ -1,9 +1,9 @@
 #include "prompt_calculators/ohms_law.h"
 
 #include "common/formulas.h"
+#include "pictures/photographs.h"
 #include "prompt_calculators/prompt_command.h"
 #include "reference/charts.h"
-#include "pictures/photographs.h"
 
 namespace zoq {
 

@@ -70,6 +70,9 @@ constexpr Chart color{"color", 480, 384, colorPrimitives};
 
 }  // namespace
 
-const QImage& colorChart(double devicePixelRatio) { return CachedChart(color, devicePixelRatio); }
+const QImage& colorChart(double devicePixelRatio)
+{
+    return CachedChart(color, devicePixelRatio);
+}
 
 }  // namespace reference

@@ -121,9 +121,21 @@ constexpr Chart IMPEDLC{"IMPEDLC", 384, 384, IMPEDLCPrimitives};
 
 }  // namespace
 
-const QImage& IMPEDChart(double devicePixelRatio) { return CachedChart(IMPED, devicePixelRatio); }
-const QImage& IMPEDRIChart(double devicePixelRatio) { return CachedChart(IMPEDRI, devicePixelRatio); }
-const QImage& IMPEDRCChart(double devicePixelRatio) { return CachedChart(IMPEDRC, devicePixelRatio); }
-const QImage& IMPEDLCChart(double devicePixelRatio) { return CachedChart(IMPEDLC, devicePixelRatio); }
+const QImage& IMPEDChart(double devicePixelRatio)
+{
+    return CachedChart(IMPED, devicePixelRatio);
+}
+const QImage& IMPEDRIChart(double devicePixelRatio)
+{
+    return CachedChart(IMPEDRI, devicePixelRatio);
+}
+const QImage& IMPEDRCChart(double devicePixelRatio)
+{
+    return CachedChart(IMPEDRC, devicePixelRatio);
+}
+const QImage& IMPEDLCChart(double devicePixelRatio)
+{
+    return CachedChart(IMPEDLC, devicePixelRatio);
+}
 
 }  // namespace reference

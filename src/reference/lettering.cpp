@@ -156,8 +156,8 @@ Lettering::Placed Lettering::place(const Text& text) const
         if (run.isEmpty())
             return;
         const RunInk ink = MeasureRun(run);
-        placed.segments.push_back({run, nullptr, pen, ink.shaped.advance, ink.blank, pen + ink.left,
-                                   pen + ink.right, ink.top + CapitalHeight, ink.bottom + CapitalHeight});
+        placed.segments.push_back({run, nullptr, pen, ink.shaped.advance, ink.blank, pen + ink.left, pen + ink.right,
+                                   ink.top + CapitalHeight, ink.bottom + CapitalHeight});
         pen += ink.shaped.advance;
         run.clear();
     };
@@ -169,8 +169,8 @@ Lettering::Placed Lettering::place(const Text& text) const
         }
         endRun();
         const int left = pen + glyph->before;
-        placed.segments.push_back({QString(), glyph, pen, 0, false, left, left + glyph->width - 1,
-                                   glyph->top, glyph->top + glyph->height - 1});
+        placed.segments.push_back({QString(), glyph, pen, 0, false, left, left + glyph->width - 1, glyph->top,
+                                   glyph->top + glyph->height - 1});
         pen = left + glyph->width + glyph->after;
     }
     endRun();

@@ -273,8 +273,9 @@ private Q_SLOTS:
             saveShot(*box, QStringLiteral("refusal-of-markup"));
             box->accept();
         });
-        common::ShowResult(QStringLiteral("AMPERES"), common::MessageStyle::Exclamation,
-                           [] { return common::NumberFrom(QStringLiteral("<b>12</b>"), QStringLiteral("the voltage")); });
+        common::ShowResult(QStringLiteral("AMPERES"), common::MessageStyle::Exclamation, [] {
+            return common::NumberFrom(QStringLiteral("<b>12</b>"), QStringLiteral("the voltage"));
+        });
         QCOMPARE(text, notANumberMessage(QStringLiteral("<b>12</b>")));
         QCOMPARE(boxFormat, int(Qt::PlainText));
         QCOMPARE(labelFormat, int(Qt::PlainText));

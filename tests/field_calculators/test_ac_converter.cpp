@@ -58,8 +58,8 @@ private Q_SLOTS:
         QVERIFY(stripLines(*w).isEmpty());
         QCOMPARE(disabledButtons(), (QStringList{"Command5", "Command6", "Command7", "Command8", "Command9"}));
         // The disabled buttons are passed over, then the kind fields and the strip.
-        QCOMPARE(tabWalk(8), (QStringList{"Command1", "Command2", "Command3", "Command4", "ACI", "ACO", "Picture1",
-                                          "acin"}));
+        QCOMPARE(tabWalk(8),
+                 (QStringList{"Command1", "Command2", "Command3", "Command4", "ACI", "ACO", "Picture1", "acin"}));
     }
 
     void layout()
