@@ -16,22 +16,22 @@
 #include "shell/window_registry.h"
 
 #include <QAction>
-#include <QInputDialog>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QTimer>
-#include <QWindow>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <ctime>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -50,7 +50,8 @@ double msSinceLaunch()
     if (!t0)
         return -1;
     const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                         std::chrono::system_clock::now().time_since_epoch()).count();
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
     return double(now - std::atoll(t0)) / 1e6;
 }
 
@@ -75,8 +76,8 @@ long peakResidentKiB()
 // and the libraries' files, and the shared window buffers.
 void printResidentParts()
 {
-    std::printf("resident-parts-kib anonymous %ld files %ld shared %ld\n", statusKiB("RssAnon:"),
-                statusKiB("RssFile:"), statusKiB("RssShmem:"));
+    std::printf("resident-parts-kib anonymous %ld files %ld shared %ld\n", statusKiB("RssAnon:"), statusKiB("RssFile:"),
+                statusKiB("RssShmem:"));
 }
 
 // Ends at once after the first frame, so that an instruction count of the run stops there too
@@ -119,6 +120,7 @@ struct Opening {
     const char* control;  // a button, or else a menu item
 };
 
+// clang-format off
 const Opening kOpenings[] = {
     {"OLAW", shell::WindowClass::ZOQMAIN, "Command11"},   {"resist", shell::WindowClass::ZOQMAIN, "Command1"},
     {"CAP", shell::WindowClass::ZOQMAIN, "Command3"},     {"color", shell::WindowClass::ZOQMAIN, "Command9"},
@@ -129,6 +131,7 @@ const Opening kOpenings[] = {
     {"sn", shell::WindowClass::ZOQMAIN, "san"},           {"IMPEDRI", shell::WindowClass::IMPED, "iri"},
     {"IMPEDRC", shell::WindowClass::IMPED, "irc"},        {"IMPEDLC", shell::WindowClass::IMPED, "iic"},
 };
+// clang-format on
 
 // Answers each modal dialog once its window is on the screen, as a quick user would: the answers
 // in turn, then OK.

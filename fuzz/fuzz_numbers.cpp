@@ -19,8 +19,8 @@ bool sameTo15Digits(double a, double b)
 bool onlyNumberCharacters(const QString& text)
 {
     for (const QChar c : text) {
-        if (!((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u'E' || c == u'e' ||
-              c == u' ' || c == u'\t'))
+        if (!((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u'E' || c == u'e' || c == u' '
+              || c == u'\t'))
             return false;
     }
     return true;

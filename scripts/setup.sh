@@ -7,7 +7,7 @@ set -euo pipefail
 # oblique draws the charts' theta.
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-base-dev-tools libgl-dev
   libfontconfig-dev libfreetype-dev libharfbuzz-dev fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
-  xvfb xauth valgrind)
+  xvfb xauth valgrind clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

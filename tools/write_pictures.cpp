@@ -34,6 +34,6 @@ int main(int argc, char* argv[])
             return 1;
     }
     const bool saved = Store(pictures::PaintInstrumentPhotograph(1), folder + QStringLiteral("instrument.pixels"))
-        && Store(pictures::PaintPortraitPhotograph(1), folder + QStringLiteral("portrait.pixels"));
+                       && Store(pictures::PaintPortraitPhotograph(1), folder + QStringLiteral("portrait.pixels"));
     return saved ? 0 : 1;
 }

@@ -41,8 +41,8 @@ public:
     void message(const QString& text, MessageStyle style, const QString& title) override
     {
         forms::DialogScope scope;
-        QMessageBox box(style == MessageStyle::Exclamation ? QMessageBox::Warning : QMessageBox::Information,
-                        title, text, QMessageBox::Ok, scope.owner());
+        QMessageBox box(style == MessageStyle::Exclamation ? QMessageBox::Warning : QMessageBox::Information, title,
+                        text, QMessageBox::Ok, scope.owner());
         box.setWindowModality(Qt::ApplicationModal);
         box.setTextFormat(Qt::PlainText);  // a refusal quotes the user's answer, which may look like markup
         // A selectable label takes its direction from the first strong letter even inside the quoted

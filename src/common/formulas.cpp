@@ -29,12 +29,9 @@ double Product(double a, double b, const Subject& what)
     if (a == 0 || b == 0)
         return product;
     switch (RangeOf(product)) {
-    case Range::Above:
-        throw common::TooLarge(what);
-    case Range::Below:
-        throw common::TooSmall(what);
-    case Range::Normal:
-        break;
+    case Range::Above: throw common::TooLarge(what);
+    case Range::Below: throw common::TooSmall(what);
+    case Range::Normal: break;
     }
     return product;
 }
@@ -96,15 +93,12 @@ double CapacitiveReactanceOf(double capacitance, double frequency, const Subject
     const double divisor = twoPiF * capacitance;
     const double reactance = 1 / divisor;
     switch (RangeOf(divisor)) {
-    case Range::Above:
-        lost = true;
-        return reactance;
+    case Range::Above: lost = true; return reactance;
     case Range::Below:
         if (std::isinf(reactance))
             throw common::TooLarge(as);
         throw common::TooSmall(Named("2 pi f times the capacitance", "2 pi f C"));
-    case Range::Normal:
-        break;
+    case Range::Normal: break;
     }
     lost = RangeOf(reactance) == Range::Below;
     return reactance;
@@ -156,6 +150,7 @@ struct Factor {
     double factor;
 };
 
+// clang-format off
 constexpr Factor kFactors[] = {
     {"AVERAGE", "RMS", 1.11},
     {"AVERAGE", "PEAK", 1.57},
@@ -170,6 +165,7 @@ constexpr Factor kFactors[] = {
     {"PEAK TO PEAK", "RMS", 0.3535},
     {"PEAK TO PEAK", "PEAK", 0.5},
 };
+// clang-format on
 
 }  // namespace
 
@@ -273,8 +269,8 @@ double ResonantFrequency(double capacitance, double inductance)
         throw common::MustNotBeZero(QStringLiteral("the capacitance"));
     if (inductance == 0)
         throw common::MustNotBeZero(QStringLiteral("the inductance"));
-    const double product =
-        Product(inductance, capacitance, Named("the product of the inductance and the capacitance", "L x C"));
+    const double product = Product(inductance, capacitance,
+                                   Named("the product of the inductance and the capacitance", "L x C"));
     if (product < 0) {
         throw common::Refusal{
             QStringLiteral("The capacitance and the inductance must have the same sign: a negative product has no "

@@ -18,9 +18,9 @@ namespace {
 struct ScannedNumber {
     qsizetype end = 0;  // first character that does not belong to the number
     bool negative = false;
-    std::string digits;        // mantissa digits with the point taken out
-    std::int64_t pointAt = 0;  // how many of them stand before the point
-    std::int64_t exponent = 0; // from "E"
+    std::string digits;         // mantissa digits with the point taken out
+    std::int64_t pointAt = 0;   // how many of them stand before the point
+    std::int64_t exponent = 0;  // from "E"
 };
 
 // Exponents are summed with the mantissa's length; capping them keeps that sum far from overflow
@@ -30,8 +30,14 @@ constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
 constexpr std::int64_t kBeyondDoubles = 400;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+bool IsBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
 
 qsizetype SkipBlanks(const QString& text, qsizetype i)
 {
@@ -98,8 +104,7 @@ double ValueOf(const ScannedNumber& number)
         std::string normalised = "0.";
         normalised.append(number.digits, first);
         normalised += 'e' + std::to_string(scale);
-        const auto [end, error] =
-            std::from_chars(normalised.data(), normalised.data() + normalised.size(), magnitude);
+        const auto [end, error] = std::from_chars(normalised.data(), normalised.data() + normalised.size(), magnitude);
         if (error == std::errc::result_out_of_range)
             magnitude = scale > 0 ? kInfinity : 0.0;
     }
@@ -137,8 +142,7 @@ QString NumberToText(double value)
 
     // "[-]d.ddddddddddddddde±dd": 15 significant digits, rounded once.
     char buffer[32];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
     std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
 
     std::string text;

@@ -12,8 +12,8 @@ namespace common {
 // optional sign, digits with an optional point (".5" and "5." count), optional exponent "E" or
 // "e" with optional sign and at least one digit ("1.25E+6", "3.67E-3"). No other letter: a unit
 // or a prefix after the number makes the text no number ("300m", "1k"). No value when the text
-// is not a number, the empty text included. A number beyond the range of doubles gives an infinite value, so callers can
-// tell "too large" from "not a number"; one too small for a double gives 0. Zero is unsigned.
+// is not a number, the empty text included. A number beyond the range of doubles gives an infinite value, so callers
+// can tell "too large" from "not a number"; one too small for a double gives 0. Zero is unsigned.
 std::optional<double> TextToNumber(const QString& text);
 
 // The number the text begins with, after any blanks, in the same notation, read up to the first

@@ -23,8 +23,8 @@ QString shownCharacter(char32_t c)
     if (c == 0x7F)
         return QString(QChar(char16_t(0x2421)));
     const auto category = QChar::category(c);
-    if (category == QChar::Other_Control || category == QChar::Other_Format || category == QChar::Separator_Line ||
-        category == QChar::Separator_Paragraph)
+    if (category == QChar::Other_Control || category == QChar::Other_Format || category == QChar::Separator_Line
+        || category == QChar::Separator_Paragraph)
         return QStringLiteral("[U+%1]").arg(QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
     return QString::fromUcs4(&c, 1);
 }

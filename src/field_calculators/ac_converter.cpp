@@ -19,10 +19,13 @@ constexpr forms::FontLayout kKindFont{"MS Sans Serif", 12};
 constexpr forms::ControlLayout KindButton(const char* name, int left, int top, const char* caption, int tabIndex,
                                           bool enabled)
 {
+    // clang-format off
     return {.name = name, .kind = ControlKind::PushButton, .rect = {left, top, 1935, 255}, .caption = caption,
             .background = SystemWindow, .enabled = enabled, .tabIndex = tabIndex};
+    // clang-format on
 }
 
+// clang-format off
 const forms::ControlLayout kControls[] = {
     {.name = "acin", .kind = ControlKind::TextField, .rect = {240, 840, 1935, 285}, .tabIndex = 0},
     KindButton("Command1", 240, 1440, "AVERAGE", 1, true),
@@ -43,6 +46,7 @@ const forms::ControlLayout kControls[] = {
     {.name = "Label1", .kind = ControlKind::Label, .rect = {2160, 360, 855, 375}, .caption = "---->",
      .background = SystemWindow, .foreground = forms::SystemWindowText, .font = kKindFont, .tabIndex = 13},
 };
+// clang-format on
 
 // The kind each column's buttons write, top to bottom.
 constexpr const char* kKinds[] = {"AVERAGE", "RMS", "PEAK", "PEAK TO PEAK"};
@@ -70,8 +74,7 @@ ac::ac()
       Command4(control<QPushButton>("Command4")), Command5(control<QPushButton>("Command5")),
       Command6(control<QPushButton>("Command6")), Command7(control<QPushButton>("Command7")),
       Command8(control<QPushButton>("Command8")), Command9(control<QPushButton>("Command9")),
-      ACI(control<QLineEdit>("ACI")), ACO(control<QLineEdit>("ACO")),
-      Picture1(control<forms::PictureArea>("Picture1"))
+      ACI(control<QLineEdit>("ACI")), ACO(control<QLineEdit>("ACO")), Picture1(control<forms::PictureArea>("Picture1"))
 {
     QPushButton* const inputs[] = {&Command1, &Command2, &Command3, &Command4};
     QPushButton* const outputs[] = {&Command5, &Command6, &Command7, &Command8};

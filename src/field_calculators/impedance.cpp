@@ -10,6 +10,7 @@ namespace {
 using forms::ControlKind;
 using shell::WindowClass;
 
+// clang-format off
 const forms::ControlLayout kControls[] = {
     {.name = "Command1", .kind = ControlKind::PushButton, .rect = {240, 4800, 2415, 375}, .caption = "Reactance",
      .background = forms::SystemWindow, .tabIndex = 0},
@@ -17,6 +18,7 @@ const forms::ControlLayout kControls[] = {
      .caption = "Trigonometric Relationship", .background = forms::SystemWindow,
      .foreground = forms::SystemWindowText, .tabIndex = 1},
 };
+// clang-format on
 
 const forms::MenuItemLayout kMenu[] = {
     {.name = "df", .index = 1, .caption = "Calculate", .ownsSubmenu = true},

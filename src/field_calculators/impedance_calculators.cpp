@@ -25,14 +25,18 @@ constexpr forms::ControlLayout Field(const char* name, TwipsRect rect, int tabIn
 
 constexpr forms::ControlLayout Caption(const char* name, TwipsRect rect, const char* caption, int tabIndex)
 {
+    // clang-format off
     return {.name = name, .kind = ControlKind::Label, .rect = rect, .caption = caption,
             .background = forms::SystemWindow, .foreground = forms::SystemWindowText, .tabIndex = tabIndex};
+    // clang-format on
 }
 
 constexpr forms::ControlLayout ComputeButton(TwipsRect rect, int tabIndex)
 {
+    // clang-format off
     return {.name = "Command1", .kind = ControlKind::PushButton, .rect = rect, .caption = "Compute Impedance",
             .background = forms::SystemWindow, .tabIndex = tabIndex};
+    // clang-format on
 }
 
 const forms::ControlLayout kResistorInductor[] = {
@@ -77,13 +81,13 @@ const forms::ControlLayout kInductorCapacitor[] = {
     ComputeButton({1200, 4560, 3375, 375}, 10),
 };
 
-
 struct ImpedanceWindow {
     const char* window;
     std::array<const char*, 3> what;  // for a refusal ("the capacitance"), in the order the fields are read
     double (*impedance)(double first, double second, double third);
 };
 
+// clang-format off
 const ImpedanceWindow kWindows[] = {
     {"IMPEDRI",
      {{"the resistance", "the inductance", "the frequency"}},
@@ -95,6 +99,7 @@ const ImpedanceWindow kWindows[] = {
      {{"the capacitance", "the inductance", "the frequency"}},
      formulas::ImpedanceLC},
 };
+// clang-format on
 
 // The three fields of a window, top to bottom, as they are read.
 using Fields = std::array<const QLineEdit*, 3>;
@@ -102,12 +107,14 @@ using Fields = std::array<const QLineEdit*, 3>;
 // "Compute Impedance": the strip is cleared, the fields read afresh, one line printed.
 void ComputeImpedance(const ImpedanceWindow& row, const Fields& fields, forms::PictureArea& strip)
 {
-    ResultStrip(strip).show([&] {
-        std::array<double, 3> value{};
-        for (std::size_t i = 0; i < value.size(); ++i)
-            value[i] = FieldNumber(*fields[i], QString::fromUtf8(row.what[i]));
-        return row.impedance(value[0], value[1], value[2]);
-    }, QStringLiteral(" OHMS"));
+    ResultStrip(strip).show(
+        [&] {
+            std::array<double, 3> value{};
+            for (std::size_t i = 0; i < value.size(); ++i)
+                value[i] = FieldNumber(*fields[i], QString::fromUtf8(row.what[i]));
+            return row.impedance(value[0], value[1], value[2]);
+        },
+        QStringLiteral(" OHMS"));
 }
 
 void BindComputeImpedance(forms::Form& window, const Fields& fields, forms::PictureArea& strip, QPushButton& compute)
@@ -137,9 +144,8 @@ const forms::WindowLayout& IMPEDRI::layout()
 }
 
 IMPEDRI::IMPEDRI()
-    : Form(layout()), ohm(control<QLineEdit>("ohm")), henry(control<QLineEdit>("henry")),
-      hz(control<QLineEdit>("hz")), Picture1(control<forms::PictureArea>("Picture1")),
-      Command1(control<QPushButton>("Command1"))
+    : Form(layout()), ohm(control<QLineEdit>("ohm")), henry(control<QLineEdit>("henry")), hz(control<QLineEdit>("hz")),
+      Picture1(control<forms::PictureArea>("Picture1")), Command1(control<QPushButton>("Command1"))
 {
     BindComputeImpedance(*this, {&ohm, &henry, &hz}, Picture1, Command1);
 }
@@ -161,9 +167,8 @@ const forms::WindowLayout& IMPEDRC::layout()
 }
 
 IMPEDRC::IMPEDRC()
-    : Form(layout()), OHM(control<QLineEdit>("OHM")), HENRY(control<QLineEdit>("HENRY")),
-      HZ(control<QLineEdit>("HZ")), Picture1(control<forms::PictureArea>("Picture1")),
-      Command1(control<QPushButton>("Command1"))
+    : Form(layout()), OHM(control<QLineEdit>("OHM")), HENRY(control<QLineEdit>("HENRY")), HZ(control<QLineEdit>("HZ")),
+      Picture1(control<forms::PictureArea>("Picture1")), Command1(control<QPushButton>("Command1"))
 {
     BindComputeImpedance(*this, {&OHM, &HENRY, &HZ}, Picture1, Command1);
 }
@@ -185,9 +190,8 @@ const forms::WindowLayout& IMPEDLC::layout()
 }
 
 IMPEDLC::IMPEDLC()
-    : Form(layout()), CAP(control<QLineEdit>("CAP")), HENRY(control<QLineEdit>("HENRY")),
-      HZ(control<QLineEdit>("HZ")), Picture1(control<forms::PictureArea>("Picture1")),
-      Command1(control<QPushButton>("Command1"))
+    : Form(layout()), CAP(control<QLineEdit>("CAP")), HENRY(control<QLineEdit>("HENRY")), HZ(control<QLineEdit>("HZ")),
+      Picture1(control<forms::PictureArea>("Picture1")), Command1(control<QPushButton>("Command1"))
 {
     BindComputeImpedance(*this, {&CAP, &HENRY, &HZ}, Picture1, Command1);
 }

@@ -26,9 +26,11 @@ public:
     static constexpr forms::ControlLayout Control(forms::TwipsRect rect, int tabIndex,
                                                   std::optional<forms::FontLayout> font = std::nullopt)
     {
+        // clang-format off
         return {.name = "Picture1", .kind = forms::ControlKind::PictureArea, .rect = rect,
                 .background = forms::SystemWindow, .foreground = TextColour, .font = font,
                 .tabIndex = tabIndex, .border = forms::Border::None};
+        // clang-format on
     }
 
     explicit ResultStrip(forms::PictureArea& area) : m_area(area) {}

@@ -12,9 +12,9 @@ namespace forms {
 namespace {
 
 struct State {
-    int busy = 0;                             // commands and dialogs on the call stack
-    int dialogsAsked = 0;                     // counts up, so a command sees whether it asked one
-    bool ending = false;                      // the running command shows no further dialog
+    int busy = 0;          // commands and dialogs on the call stack
+    int dialogsAsked = 0;  // counts up, so a command sees whether it asked one
+    bool ending = false;   // the running command shows no further dialog
     QPointer<QWidget> commandWindow;
     std::vector<QPointer<QDialog>> dialogs;  // running, innermost last
     std::vector<QPointer<QWidget>> doomed;   // closed while busy, deleted once idle
@@ -143,11 +143,10 @@ bool DeferCloseWhileBusy(QWidget& window)
         return false;
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     const bool owns = s.commandWindow == &window
-        || std::any_of(s.dialogs.begin(), s.dialogs.end(),
-                       [&window](const QPointer<QDialog>& d) {
-                           const QDialog* dialog = d.data();
-                           return dialog && dialog->parentWidget() == &window;
-                       });
+                      || std::any_of(s.dialogs.begin(), s.dialogs.end(), [&window](const QPointer<QDialog>& d) {
+                             const QDialog* dialog = d.data();
+                             return dialog && dialog->parentWidget() == &window;
+                         });
     if (owns)
         EndDialogs();
     s.doomed.push_back(&window);

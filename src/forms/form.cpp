@@ -47,10 +47,7 @@ QRect pixelRect(const TwipsRect& r)
 // and clipped; the controls stand on it.
 class ClientArea : public QWidget {
 public:
-    ClientArea(PictureMaker chart, QWidget* parent) : QWidget(parent), m_chart(chart)
-    {
-        setAutoFillBackground(true);
-    }
+    ClientArea(PictureMaker chart, QWidget* parent) : QWidget(parent), m_chart(chart) { setAutoFillBackground(true); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -156,16 +153,15 @@ const ControlLayout* labelBeside(const ControlLayout& field, std::span<const Con
 
 }  // namespace
 
-Form::Form(const WindowLayout& layout, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_layout(layout)
+Form::Form(const WindowLayout& layout, QWidget* parent) : QWidget(parent, Qt::Window), m_layout(layout)
 {
     UseFormsStyle();
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QString::fromUtf8(layout.className));
     setWindowTitle(QString::fromUtf8(layout.caption));
 
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint;
     if (layout.minimizeBox)
         flags |= Qt::WindowMinimizeButtonHint;
     if (layout.maximizeBox)

@@ -4,8 +4,7 @@
 
 namespace forms {
 
-Label::Label(const QString& caption, bool opaque, QWidget* parent)
-    : QLabel(caption, parent)
+Label::Label(const QString& caption, bool opaque, QWidget* parent) : QLabel(caption, parent)
 {
     setAutoFillBackground(opaque);
     setAttribute(Qt::WA_TranslucentBackground, !opaque);

@@ -11,8 +11,8 @@ class QImage;
 
 namespace forms {
 
-using Colour = std::uint32_t;                       // 0x00BBGGRR, or 0x800000nn: system colour nn
-inline constexpr Colour SystemWindow = 0x80000005;  // window background (palette Base)
+using Colour = std::uint32_t;                           // 0x00BBGGRR, or 0x800000nn: system colour nn
+inline constexpr Colour SystemWindow = 0x80000005;      // window background (palette Base)
 inline constexpr Colour SystemWindowText = 0x80000008;  // window text (palette Text)
 
 inline constexpr int TwipsPerPixel = 15;  // at 96 dots per inch
@@ -50,9 +50,9 @@ struct ControlLayout {
     std::optional<FontLayout> font;  // absent: the window's font
     bool enabled = true;
     int tabIndex = 0;
-    Border border = Border::FixedSingle;  // picture areas and text fields
+    Border border = Border::FixedSingle;      // picture areas and text fields
     BackStyle backStyle = BackStyle::Opaque;  // labels
-    PictureMaker picture = nullptr;  // picture areas
+    PictureMaker picture = nullptr;           // picture areas
 };
 
 struct MenuItemLayout {
@@ -72,8 +72,8 @@ struct WindowLayout {
     bool maximizeBox = true;
     Colour background = SystemWindow;
     Colour foreground = SystemWindowText;
-    std::optional<FontLayout> font;  // absent: the platform's default font
-    PictureMaker chart = nullptr;    // drawn unscaled at the client area's top-left, clipped
+    std::optional<FontLayout> font;           // absent: the platform's default font
+    PictureMaker chart = nullptr;             // drawn unscaled at the client area's top-left, clipped
     std::span<const ControlLayout> controls;  // in tab order
     std::span<const MenuItemLayout> menu;     // in menu order
 };

@@ -4,8 +4,7 @@
 
 namespace forms {
 
-PictureArea::PictureArea(PictureMaker picture, bool bordered, QWidget* parent)
-    : QFrame(parent), m_picture(picture)
+PictureArea::PictureArea(PictureMaker picture, bool bordered, QWidget* parent) : QFrame(parent), m_picture(picture)
 {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);

@@ -70,8 +70,8 @@ public:
         auto known = m_icons.find(key);
         if (known == m_icons.end()) {
             const QIcon icon = which == SP_ToolBarHorizontalExtensionButton
-                ? QIcon(new DeferredIcon(baseStyle(), which))
-                : QProxyStyle::standardIcon(which, option, widget);
+                                   ? QIcon(new DeferredIcon(baseStyle(), which))
+                                   : QProxyStyle::standardIcon(which, option, widget);
             known = m_icons.emplace(key, icon).first;
         }
         return known->second;

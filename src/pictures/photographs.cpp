@@ -51,8 +51,8 @@ using Painting = void (*)(QImage& image, double ratio);
 QImage Painted(double ratio, QSize size, Painting paint)
 {
     ratio = forms::saneDevicePixelRatio(ratio);
-    QImage image(std::max(1, DevicePixel(size.width(), ratio)),
-                 std::max(1, DevicePixel(size.height(), ratio)), QImage::Format_RGB32);
+    QImage image(std::max(1, DevicePixel(size.width(), ratio)), std::max(1, DevicePixel(size.height(), ratio)),
+                 QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::black);
     paint(image, ratio);
@@ -68,8 +68,8 @@ QImage StoredPhotograph(const char* stored, QSize size)
     const QByteArray pixels = QResource(QString::fromLatin1(stored)).uncompressedData();
     if (pixels.size() != qsizetype(size.width()) * size.height() * 4)
         return {};
-    return QImage(reinterpret_cast<const uchar*>(pixels.constData()), size.width(), size.height(),
-                  size.width() * 4, StoredFormat)
+    return QImage(reinterpret_cast<const uchar*>(pixels.constData()), size.width(), size.height(), size.width() * 4,
+                  StoredFormat)
         .convertToFormat(QImage::Format_RGB32);
 }
 
@@ -91,8 +91,8 @@ const QImage& Cached(std::map<double, QImage>& cache, double ratio, QSize size, 
 // Film grain that is the same on every run: a hash of the pixel, in -1..1.
 double Grain(int x, int y, std::uint32_t seed)
 {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
-                      seed * 2246822519u;
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u
+                      + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return (h & 0xffff) / 32767.5 - 1.0;
@@ -102,7 +102,6 @@ QColor Grey(int level, int alpha = 255)
 {
     return QColor(level, level, level, alpha);
 }
-
 
 void Bevel(QPainter& p, const QRectF& r, qreal radius, const QColor& light, const QColor& dark, qreal width = 1.0)
 {
@@ -685,9 +684,9 @@ void Face(QPainter& p)
     p.setBrush(jaw);
     p.drawPath(face);
 
-    SoftSpot(p, QPointF(51, 31), 7, 4, 255, 60);        // the lamp on the forehead
-    SoftSpot(p, QPointF(58, 26.5), 20, 3.0, 70, 80);    // the hair's shadow on the brow
-    SoftSpot(p, QPointF(43.5, 35), 3.5, 6, 100, 60);    // temples
+    SoftSpot(p, QPointF(51, 31), 7, 4, 255, 60);      // the lamp on the forehead
+    SoftSpot(p, QPointF(58, 26.5), 20, 3.0, 70, 80);  // the hair's shadow on the brow
+    SoftSpot(p, QPointF(43.5, 35), 3.5, 6, 100, 60);  // temples
     SoftSpot(p, QPointF(75.5, 35), 3.5, 7, 40, 90);
     SoftSpot(p, QPointF(50, 43.3), 6.2, 4.2, 110, 80);  // eye sockets
     SoftSpot(p, QPointF(64.5, 43.3), 6.2, 4.5, 80, 110);
@@ -781,7 +780,7 @@ void Hair(QPainter& p)
     SoftSpot(p, QPointF(53, 17), 11, 4.5, 255, 70);  // sheen on the crown
     SoftSpot(p, QPointF(75.5, 33), 4, 9, 30, 90);    // above the ears the hair is in shade
     SoftSpot(p, QPointF(42.5, 36), 3, 7, 60, 60);
-    SoftSpot(p, QPointF(47.5, 20), 3, 7, 90, 60);    // the parting
+    SoftSpot(p, QPointF(47.5, 20), 3, 7, 90, 60);  // the parting
     QLinearGradient shade(0, 14, 0, 44);
     shade.setColorAt(0.0, Grey(0, 0));
     shade.setColorAt(1.0, Grey(0, 60));
@@ -838,7 +837,8 @@ void SoftFocus(QImage& image, double sigma)
                 g += w * qGreen(c);
                 b += w * qBlue(c);
             }
-            first[std::ptrdiff_t(i) * step] = qRgb((r + total / 2) / total, (g + total / 2) / total, (b + total / 2) / total);
+            first[std::ptrdiff_t(i) * step] = qRgb((r + total / 2) / total, (g + total / 2) / total,
+                                                   (b + total / 2) / total);
         }
     };
     auto* pixels = reinterpret_cast<QRgb*>(image.bits());

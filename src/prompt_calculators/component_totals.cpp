@@ -24,15 +24,16 @@ using common::MessageStyle;
 enum class Pattern { PlainSum, ReciprocalSum };
 
 struct TotalCommand {
-    const char* window;       // the class name of the window whose menu holds it
+    const char* window;  // the class name of the window whose menu holds it
     const char* item;
     const char* countPrompt;  // asked under the application title
     const char* entryPrompt;  // asked under the entry's number
     Pattern pattern;
     const char* resultTitle;
-    const char* value;        // one entry in the user's words, numbered in refusals: "resistance 3"
+    const char* value;  // one entry in the user's words, numbered in refusals: "resistance 3"
 };
 
+// clang-format off
 const TotalCommand kTotals[] = {
     {"resist", "sr", "NUMBER OF RESISTANCES IN SERIES", "RESISTANCE IN OHMS", Pattern::PlainSum,
      "TOTAL SERIES-OHMS", "resistance"},
@@ -47,6 +48,7 @@ const TotalCommand kTotals[] = {
     {"IND", "pl", "NUMBER OF INDUCTORS IN PARALLEL", "INDUCTANCE IN HENRYS", Pattern::ReciprocalSum,
      "TOTAL PARALLEL-HENRYS", "inductance"},
 };
+// clang-format on
 
 const forms::MenuItemLayout kResistMenu[] = {
     {.name = "crs", .index = 1, .caption = "Calculate", .ownsSubmenu = true},

@@ -10,6 +10,7 @@ namespace {
 using common::MessageStyle;
 using forms::ControlKind;
 
+// clang-format off
 const forms::ControlLayout kControls[] = {
     {.name = "Label1", .kind = ControlKind::Label, .rect = {360, 240, 4815, 975},
      .caption = "Power in a purely resistive DC or AC circuit is expressed in Watts using the formula:",
@@ -21,6 +22,7 @@ const forms::ControlLayout kControls[] = {
      .caption = "Where: P=Power in Watts              I=Current in Amps              E=Voltage in Volts",
      .background = 0x00FFFFFF, .font = forms::FontLayout{"MS Sans Serif", 9.75}, .tabIndex = 2},
 };
+// clang-format on
 
 const forms::MenuItemLayout kMenu[] = {
     {.name = "cp2", .index = 2, .caption = "Calculate", .ownsSubmenu = true},
@@ -28,6 +30,7 @@ const forms::MenuItemLayout kMenu[] = {
     {.name = "VR", .index = 4, .caption = "Voltage/Resistance Method", .parent = "cp2"},
 };
 
+// clang-format off
 const PromptCommand kCommands[] = {
     {"BPF",
      {{{"Applied Voltage", "Volts", "the voltage"}, {"Current Drawn", "Amperes", "the current"}}},
@@ -38,6 +41,7 @@ const PromptCommand kCommands[] = {
      [](std::span<const double> a) { return formulas::PowerFromResistance(a[0], a[1]); },
      MessageStyle::Information, "Total Power-Watts"},
 };
+// clang-format on
 
 }  // namespace
 

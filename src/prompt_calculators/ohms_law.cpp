@@ -1,9 +1,9 @@
 #include "prompt_calculators/ohms_law.h"
 
 #include "common/formulas.h"
+#include "pictures/photographs.h"
 #include "prompt_calculators/prompt_command.h"
 #include "reference/charts.h"
-#include "pictures/photographs.h"
 
 namespace zoq {
 
@@ -14,12 +14,14 @@ using forms::ControlKind;
 
 // The portrait stands in a framed picture area over a blank stretch of the chart; its caption
 // label is disabled, so it draws greyed and never takes the focus.
+// clang-format off
 const forms::ControlLayout kControls[] = {
     {.name = "Picture1", .kind = ControlKind::PictureArea, .rect = {3960, 1680, 1815, 1695}, .tabIndex = 0,
      .picture = pictures::PortraitPhotograph},
     {.name = "Label1", .kind = ControlKind::Label, .rect = {4080, 3480, 1695, 255}, .caption = "Portrait",
      .background = 0x00FFFFFF, .enabled = false, .tabIndex = 1},
 };
+// clang-format on
 
 const forms::MenuItemLayout kMenu[] = {
     {.name = "uu", .index = 1, .caption = "Calculate", .ownsSubmenu = true},
@@ -34,6 +36,7 @@ constexpr Question kResistance{"ENTER RESISTANCE", "OHMS", "the resistance"};
 
 // The first answer is always the left operand. Only the current is answered with the
 // exclamation icon, as users of this window have always seen it.
+// clang-format off
 const PromptCommand kCommands[] = {
     {"erk", {{kVoltage, kResistance}}, [](std::span<const double> a) { return formulas::Current(a[0], a[1]); },
      MessageStyle::Exclamation, "AMPERES"},
@@ -42,6 +45,7 @@ const PromptCommand kCommands[] = {
     {"eik", {{kVoltage, kCurrent}}, [](std::span<const double> a) { return formulas::Resistance(a[0], a[1]); },
      MessageStyle::Information, "OHMS"},
 };
+// clang-format on
 
 }  // namespace
 

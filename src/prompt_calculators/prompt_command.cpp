@@ -22,7 +22,8 @@ void RunPromptCommand(const PromptCommand& command)
     common::ShowResult(QString::fromUtf8(command.resultTitle), command.style, [&] {
         std::array<double, 2> numbers{};
         for (qsizetype i = 0; i < answers.size(); ++i)
-            numbers[std::size_t(i)] = common::NumberFrom(answers[i], QString::fromUtf8(command.questions[std::size_t(i)].what));
+            numbers[std::size_t(i)] = common::NumberFrom(answers[i],
+                                                         QString::fromUtf8(command.questions[std::size_t(i)].what));
         return command.formula(std::span<const double>(numbers.data(), std::size_t(answers.size())));
     });
 }

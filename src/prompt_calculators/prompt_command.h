@@ -26,7 +26,7 @@ using Formula = double (*)(std::span<const double> answers);
 enum class EmptyAnswer { EndsCommand, GoesOn };
 
 struct PromptCommand {
-    const char* item;                  // the menu item that runs it
+    const char* item;                   // the menu item that runs it
     std::array<Question, 2> questions;  // a second question with no prompt is not asked
     Formula formula;
     common::MessageStyle style;

@@ -30,12 +30,14 @@ double InductiveReactance(std::span<const double> a)
     return formulas::InductiveReactance(common::TwoPiFine, a[0], a[1]);
 }
 
+// clang-format off
 const PromptCommand kCommands[] = {
     {"cr", {{{"ENTER CAPACITANCE IN FARADS", nullptr, "the capacitance"}, kFrequency}}, CapacitiveReactance,
      MessageStyle::Information, "Capacitive Reactance-OHMS"},
     {"ir", {{{"ENTER INDUCTANCE IN HENRYS", nullptr, "the inductance"}, kFrequency}}, InductiveReactance,
      MessageStyle::Information, "Inductive Reactance-Ohms"},
 };
+// clang-format on
 
 }  // namespace
 

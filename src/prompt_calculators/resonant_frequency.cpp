@@ -12,16 +12,19 @@ namespace {
 using common::MessageStyle;
 using forms::ControlKind;
 
+// clang-format off
 const forms::ControlLayout kControls[] = {
     {.name = "Command2", .kind = ControlKind::PushButton, .rect = {360, 2640, 1455, 375}, .caption = "Reactance",
      .background = forms::SystemWindow, .tabIndex = 0},
 };
+// clang-format on
 
 // A top-level item with no drop-down: choosing it runs the command at once.
 const forms::MenuItemLayout kMenu[] = {
     {.name = "CRES", .index = 2, .caption = "Calculate"},
 };
 
+// clang-format off
 const PromptCommand kCommands[] = {
     {"CRES",
      {{{"VALUE OF CAP IN FARADS", nullptr, "the capacitance"},
@@ -29,6 +32,7 @@ const PromptCommand kCommands[] = {
      [](std::span<const double> a) { return formulas::ResonantFrequency(a[0], a[1]); }, MessageStyle::Information,
      "RESONANT FREQUENCY-hz"},
 };
+// clang-format on
 
 }  // namespace
 

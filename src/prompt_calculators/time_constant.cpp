@@ -19,6 +19,7 @@ const forms::MenuItemLayout kMenu[] = {
 constexpr Question kResistance{"Value of Resistor in OHMS", nullptr, "the resistance"};
 
 // Both dialogs are always shown: an empty answer is only met when the answers are converted.
+// clang-format off
 const PromptCommand kCommands[] = {
     {"rc",
      {{kResistance, {"Value of Capacitor in FARADS", nullptr, "the capacitance"}}},
@@ -29,6 +30,7 @@ const PromptCommand kCommands[] = {
      [](std::span<const double> a) { return formulas::RLTimeConstant(a[0], a[1]); },
      MessageStyle::Information, "Time Constant in SECONDS", EmptyAnswer::GoesOn},
 };
+// clang-format on
 
 }  // namespace
 

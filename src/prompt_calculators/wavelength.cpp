@@ -24,6 +24,7 @@ constexpr Question kKilohertz{"Enter Frequency in Khz", "Khz", "the frequency"};
 constexpr Question kMetres{"Enter Wavelength in Meters", "Meters", "the wavelength"};
 constexpr Question kMegahertz{"Enter Frequency in Mhz", "Megahertz", "the frequency"};
 
+// clang-format off
 const PromptCommand kCommands[] = {
     {"FN", {{kKilohertz}},
      [](std::span<const double> a) { return formulas::Wavelength(a[0]); },
@@ -42,6 +43,7 @@ const PromptCommand kCommands[] = {
      [](std::span<const double> a) { return formulas::QuarterWaveAntenna(a[0]); },
      MessageStyle::Exclamation, "1/4 Wave Antenna-FEET"},
 };
+// clang-format on
 
 }  // namespace
 

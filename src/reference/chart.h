@@ -179,8 +179,8 @@ struct Triangle {
     Colour odd = White;
 };
 
-using Primitive = std::variant<Text, Bar, Box, Line, Arc, Resistor, Coil, Capacitor, AcSource,
-                               Battery, Switch, Dot, ArrowTip, Meter, Radical, Checker, Triangle>;
+using Primitive = std::variant<Text, Bar, Box, Line, Arc, Resistor, Coil, Capacitor, AcSource, Battery, Switch, Dot,
+                               ArrowTip, Meter, Radical, Checker, Triangle>;
 
 struct Chart {
     const char* name = "";

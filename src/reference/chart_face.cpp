@@ -98,8 +98,7 @@ ChartFace::ChartFace(const QString& family, const char* style, int pixels)
     FT_Property_Set(m_freetype->library, "truetype", "interpreter-version", &interpreter);
     const QByteArray file = FaceFile(family, style);
     if (file.isEmpty() || FT_New_Face(m_freetype->library, file.constData(), 0, &m_freetype->face) != 0) {
-        qWarning("The charts' face %s %s is not installed; their lettering is left out.",
-                 qPrintable(family), style);
+        qWarning("The charts' face %s %s is not installed; their lettering is left out.", qPrintable(family), style);
         m_freetype->face = nullptr;
         return;
     }

@@ -37,8 +37,8 @@ public:
     // A glyph as the hinter grid-fits it: the pixels of its ink, relative to its pen position
     // on the baseline (rows above it are negative).
     struct Glyph {
-        QRect ink;                  // empty for a blank
-        std::vector<QRect> spans;   // one rectangle per horizontal run of ink
+        QRect ink;                 // empty for a blank
+        std::vector<QRect> spans;  // one rectangle per horizontal run of ink
     };
     const Glyph& glyph(unsigned index) const;
 

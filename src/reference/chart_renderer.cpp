@@ -167,8 +167,8 @@ private:
         for (double rise : Rises) {
             const double nextU = u + rise * step;
             const double nextV = up ? v - rise : v + rise;
-            fill(frame.map(QPolygonF({{u - Width / 2, v}, {u + Width / 2, v}, {nextU + Width / 2, nextV},
-                                      {nextU - Width / 2, nextV}})));
+            fill(frame.map(QPolygonF(
+                {{u - Width / 2, v}, {u + Width / 2, v}, {nextU + Width / 2, nextV}, {nextU - Width / 2, nextV}})));
             u = nextU;
             v = nextV;
             up = !up;

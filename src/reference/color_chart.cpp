@@ -8,6 +8,7 @@
 namespace reference {
 namespace {
 
+// clang-format off
 constexpr Primitive colorPrimitives[] = {
     // the resistor: leads, body, then the bands, each a 17-pixel stripe between black edges
     Bar{25, 129, 63, 66},
@@ -63,11 +64,15 @@ constexpr Primitive colorPrimitives[] = {
     Text{192, 338, "Violet"}, Text{245, 337, "x10,000,000"}, Text{332, 336, "(10M)"},
     Text{193, 355, "Gray"}, Text{245, 354, "x100,000,000"}, Text{341, 352, "(100M)"},
 };
+// clang-format on
 
 constexpr Chart color{"color", 480, 384, colorPrimitives};
 
 }  // namespace
 
-const QImage& colorChart(double devicePixelRatio) { return CachedChart(color, devicePixelRatio); }
+const QImage& colorChart(double devicePixelRatio)
+{
+    return CachedChart(color, devicePixelRatio);
+}
 
 }  // namespace reference

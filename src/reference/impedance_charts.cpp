@@ -82,6 +82,7 @@ constexpr Primitive IMPEDPrimitives[] = {
 template <typename... Parts>
 constexpr std::array<Primitive, 5 + sizeof...(Parts)> SeriesLoop(Parts... parts)
 {
+    // clang-format off
     return {
         Bar{147, 229, 69, 70},
         Bar{147, 229, 132, 133},
@@ -90,10 +91,12 @@ constexpr std::array<Primitive, 5 + sizeof...(Parts)> SeriesLoop(Parts... parts)
         Text{139, 96, "AC"},
         parts...,
     };
+    // clang-format on
 }
 
 // The coil's own wire lies two columns right of the loop's, so the right wire steps across to
 // meet it above and below.
+// clang-format off
 constexpr auto IMPEDRIPrimitives = SeriesLoop(
     Resistor{166, 206, 60, 76},
     Bar{226, 229, 69, 80}, Bar{226, 231, 79, 80},
@@ -109,6 +112,7 @@ constexpr auto IMPEDLCPrimitives = SeriesLoop(
     Coil{168, 208, 58, 72},
     Bar{226, 229, 69, 133},
     Capacitor{214, 237, 96, 106, Side::Down});
+// clang-format on
 
 constexpr Chart IMPED{"IMPED", 576, 384, IMPEDPrimitives};
 constexpr Chart IMPEDRI{"IMPEDRI", 384, 384, IMPEDRIPrimitives};
@@ -117,9 +121,21 @@ constexpr Chart IMPEDLC{"IMPEDLC", 384, 384, IMPEDLCPrimitives};
 
 }  // namespace
 
-const QImage& IMPEDChart(double devicePixelRatio) { return CachedChart(IMPED, devicePixelRatio); }
-const QImage& IMPEDRIChart(double devicePixelRatio) { return CachedChart(IMPEDRI, devicePixelRatio); }
-const QImage& IMPEDRCChart(double devicePixelRatio) { return CachedChart(IMPEDRC, devicePixelRatio); }
-const QImage& IMPEDLCChart(double devicePixelRatio) { return CachedChart(IMPEDLC, devicePixelRatio); }
+const QImage& IMPEDChart(double devicePixelRatio)
+{
+    return CachedChart(IMPED, devicePixelRatio);
+}
+const QImage& IMPEDRIChart(double devicePixelRatio)
+{
+    return CachedChart(IMPEDRI, devicePixelRatio);
+}
+const QImage& IMPEDRCChart(double devicePixelRatio)
+{
+    return CachedChart(IMPEDRC, devicePixelRatio);
+}
+const QImage& IMPEDLCChart(double devicePixelRatio)
+{
+    return CachedChart(IMPEDLC, devicePixelRatio);
+}
 
 }  // namespace reference

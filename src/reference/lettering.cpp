@@ -68,12 +68,14 @@ struct GlyphRect {
 
 // Glyph outlines are in the ink box's own pixels, (0, 0) its top-left.
 constexpr GlyphRect SmallCapitalL[] = {{0, 0, 2, 6}, {2, 4, 3, 2}};
+// clang-format off
 constexpr GlyphRect ThinPi[] = {
     {1, 0, 12, 1},                // the bar
     {0, 1, 1, 1},                 // its left end droops
     {3, 1, 1, 7}, {9, 1, 1, 7},   // the legs
     {2, 8, 3, 1}, {8, 8, 3, 1},   // their feet
 };
+// clang-format on
 constexpr GlyphRect DegreeRing[] = {{1, 0, 2, 1}, {0, 1, 1, 1}, {3, 1, 1, 1}, {1, 2, 2, 1}};
 
 // A glyph drawn apart from the face: either from rectangles, or from a face's outline stretched
@@ -154,8 +156,8 @@ Lettering::Placed Lettering::place(const Text& text) const
         if (run.isEmpty())
             return;
         const RunInk ink = MeasureRun(run);
-        placed.segments.push_back({run, nullptr, pen, ink.shaped.advance, ink.blank, pen + ink.left,
-                                   pen + ink.right, ink.top + CapitalHeight, ink.bottom + CapitalHeight});
+        placed.segments.push_back({run, nullptr, pen, ink.shaped.advance, ink.blank, pen + ink.left, pen + ink.right,
+                                   ink.top + CapitalHeight, ink.bottom + CapitalHeight});
         pen += ink.shaped.advance;
         run.clear();
     };
@@ -167,8 +169,8 @@ Lettering::Placed Lettering::place(const Text& text) const
         }
         endRun();
         const int left = pen + glyph->before;
-        placed.segments.push_back({QString(), glyph, pen, 0, false, left, left + glyph->width - 1,
-                                   glyph->top, glyph->top + glyph->height - 1});
+        placed.segments.push_back({QString(), glyph, pen, 0, false, left, left + glyph->width - 1, glyph->top,
+                                   glyph->top + glyph->height - 1});
         pen = left + glyph->width + glyph->after;
     }
     endRun();

@@ -38,6 +38,9 @@ constexpr Chart OLAW{"OLAW", 672, 384, OLAWPrimitives};
 
 }  // namespace
 
-const QImage& OLAWChart(double devicePixelRatio) { return CachedChart(OLAW, devicePixelRatio); }
+const QImage& OLAWChart(double devicePixelRatio)
+{
+    return CachedChart(OLAW, devicePixelRatio);
+}
 
 }  // namespace reference

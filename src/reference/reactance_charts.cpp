@@ -68,7 +68,13 @@ constexpr Chart RES{"RES", 384, 288, RESPrimitives};
 
 }  // namespace
 
-const QImage& REACTChart(double devicePixelRatio) { return CachedChart(REACT, devicePixelRatio); }
-const QImage& RESChart(double devicePixelRatio) { return CachedChart(RES, devicePixelRatio); }
+const QImage& REACTChart(double devicePixelRatio)
+{
+    return CachedChart(REACT, devicePixelRatio);
+}
+const QImage& RESChart(double devicePixelRatio)
+{
+    return CachedChart(RES, devicePixelRatio);
+}
 
 }  // namespace reference

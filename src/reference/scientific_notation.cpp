@@ -10,10 +10,12 @@ namespace {
 using forms::ControlKind;
 
 // Borderless and in the window's own grey, so the text stands on the window's face.
+// clang-format off
 const forms::ControlLayout kControls[] = {
     {.name = "Picture1", .kind = ControlKind::PictureArea, .rect = {360, 240, 4215, 3375}, .background = 0x00C0C0C0,
      .foreground = forms::SystemWindowText, .tabIndex = 0, .border = forms::Border::None},
 };
+// clang-format on
 
 // Printed line by line; the runs of spaces line every exponent up at the eighth character.
 const char* const kHelpText[] = {

@@ -83,6 +83,9 @@ constexpr Chart TC{"TC", 480, 384, TCPrimitives};
 
 }  // namespace
 
-const QImage& TCChart(double devicePixelRatio) { return CachedChart(TC, devicePixelRatio); }
+const QImage& TCChart(double devicePixelRatio)
+{
+    return CachedChart(TC, devicePixelRatio);
+}
 
 }  // namespace reference

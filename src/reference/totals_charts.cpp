@@ -114,8 +114,17 @@ constexpr Chart IND{"IND", 480, 384, INDPrimitives};
 
 }  // namespace
 
-const QImage& resistChart(double devicePixelRatio) { return CachedChart(resist, devicePixelRatio); }
-const QImage& CAPChart(double devicePixelRatio) { return CachedChart(CAP, devicePixelRatio); }
-const QImage& INDChart(double devicePixelRatio) { return CachedChart(IND, devicePixelRatio); }
+const QImage& resistChart(double devicePixelRatio)
+{
+    return CachedChart(resist, devicePixelRatio);
+}
+const QImage& CAPChart(double devicePixelRatio)
+{
+    return CachedChart(CAP, devicePixelRatio);
+}
+const QImage& INDChart(double devicePixelRatio)
+{
+    return CachedChart(IND, devicePixelRatio);
+}
 
 }  // namespace reference

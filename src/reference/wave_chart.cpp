@@ -33,6 +33,9 @@ constexpr Chart wave{"wave", 480, 384, wavePrimitives};
 
 }  // namespace
 
-const QImage& waveChart(double devicePixelRatio) { return CachedChart(wave, devicePixelRatio); }
+const QImage& waveChart(double devicePixelRatio)
+{
+    return CachedChart(wave, devicePixelRatio);
+}
 
 }  // namespace reference

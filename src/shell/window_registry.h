@@ -13,7 +13,23 @@ namespace shell {
 
 // In project order; entry 0 is the start-up window.
 enum class WindowClass {
-    ZOQMAIN, color, resist, CAP, IND, TC, wave, REACT, RES, ac, IMPED, IMPEDRI, IMPEDRC, IMPEDLC, OLAW, sn, Pow,
+    ZOQMAIN,
+    color,
+    resist,
+    CAP,
+    IND,
+    TC,
+    wave,
+    REACT,
+    RES,
+    ac,
+    IMPED,
+    IMPEDRI,
+    IMPEDRC,
+    IMPEDLC,
+    OLAW,
+    sn,
+    Pow,
 };
 
 struct WindowClassEntry {

@@ -15,10 +15,13 @@ constexpr forms::FontLayout kButtonFont{"MS Sans Serif", 8.25};
 constexpr forms::ControlLayout button(const char* name, int left, int top, const char* caption, int tab,
                                       std::optional<forms::Colour> background = forms::SystemWindow)
 {
+    // clang-format off
     return {.name = name, .kind = ControlKind::PushButton, .rect = {left, top, 3255, 375}, .caption = caption,
             .background = background, .font = kButtonFont, .tabIndex = tab};
+    // clang-format on
 }
 
+// clang-format off
 const forms::ControlLayout kControls[] = {
     {.name = "Label2", .kind = ControlKind::Label, .rect = {3840, 600, 2535, 735}, .caption = "Basic Quorbel ",
      .foreground = 0x000000FF, .font = forms::FontLayout{"Times New Roman", 15.75}, .tabIndex = 0,
@@ -40,6 +43,7 @@ const forms::ControlLayout kControls[] = {
     {.name = "Picture1", .kind = ControlKind::PictureArea, .rect = {240, 360, 3015, 1215}, .background = 0x00FFFFFF,
      .tabIndex = 14, .border = forms::Border::None, .picture = pictures::InstrumentPhotograph},
 };
+// clang-format on
 
 const forms::MenuItemLayout kMenu[] = {
     {.name = "san", .index = 1, .caption = "Scientific Notation"},

@@ -273,8 +273,9 @@ private Q_SLOTS:
             saveShot(*box, QStringLiteral("refusal-of-markup"));
             box->accept();
         });
-        common::ShowResult(QStringLiteral("AMPERES"), common::MessageStyle::Exclamation,
-                           [] { return common::NumberFrom(QStringLiteral("<b>12</b>"), QStringLiteral("the voltage")); });
+        common::ShowResult(QStringLiteral("AMPERES"), common::MessageStyle::Exclamation, [] {
+            return common::NumberFrom(QStringLiteral("<b>12</b>"), QStringLiteral("the voltage"));
+        });
         QCOMPARE(text, notANumberMessage(QStringLiteral("<b>12</b>")));
         QCOMPARE(boxFormat, int(Qt::PlainText));
         QCOMPARE(labelFormat, int(Qt::PlainText));
@@ -286,6 +287,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         const QString emoji = QString::fromUtf8("\U0001F50C");
+        // clang-format off
         QTest::newRow("markup") << "<b>12</b>" << "<b>12</b>";
         QTest::newRow("right-to-left override") << QString::fromUtf8("4\u202E7") << "4[U+202E]7";
         QTest::newRow("zero-width space") << QString::fromUtf8("1\u200B2") << "1[U+200B]2";
@@ -302,6 +304,7 @@ private Q_SLOTS:
         QTest::newRow("codes count as shown")
             << QString::fromUtf8("\u202E\u202E\u202E\u202E") << "[U+202E][U+202E][U+202E]...";
         QTest::newRow("half a character") << (QChar(0xD800) + QStringLiteral("1")) << QString::fromUtf8("\uFFFD1");
+        // clang-format on
     }
     void answerIsQuotedVisiblyAndApart()
     {

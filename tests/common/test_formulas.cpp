@@ -39,7 +39,8 @@ formulas::Components entries(std::vector<double> values)
 double parallel(std::vector<double> values)
 {
     std::array<double, 101> reciprocals{};
-    return formulas::ReciprocalSum(entries(std::move(values)), [&](int i) -> double& { return reciprocals[std::size_t(i)]; });
+    return formulas::ReciprocalSum(entries(std::move(values)),
+                                   [&](int i) -> double& { return reciprocals[std::size_t(i)]; });
 }
 
 // The refusal a computation throws; an empty one when it gives a number.
@@ -348,8 +349,8 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, refusal);
         QFETCH(double, value);
-        const common::Refusal refused =
-            refusalOf([&] { return common::NumberFrom(typed, QStringLiteral("the value")); });
+        const common::Refusal refused = refusalOf(
+            [&] { return common::NumberFrom(typed, QStringLiteral("the value")); });
         QCOMPARE(refused.message, refusal.isEmpty() ? QStringLiteral("no refusal: %1").arg(value) : refusal);
     }
 
@@ -373,8 +374,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QString, brief);
-        const common::Refusal refused =
-            refusalOf([&] { return common::LeadingNumberFrom(text, QStringLiteral("the resistance")); });
+        const common::Refusal refused = refusalOf(
+            [&] { return common::LeadingNumberFrom(text, QStringLiteral("the resistance")); });
         QCOMPARE(refused.brief, brief);
     }
 };

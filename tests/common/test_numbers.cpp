@@ -19,7 +19,10 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kMax = std::numeric_limits<double>::max();
 
-QString Repeat(char c, int count) { return QString(count, QLatin1Char(c)); }
+QString Repeat(char c, int count)
+{
+    return QString(count, QLatin1Char(c));
+}
 
 QByteArray Show(double value)
 {
@@ -44,8 +47,7 @@ QByteArray RoundTripFault(double value)
     if (NumberToText(*back) != text)
         return shows + ", read back shows \"" + NumberToText(*back).toLatin1() + '"';
     // One unit in the 15th significant digit; zero has no digits to lose.
-    const double unit =
-        value == 0 ? 0 : std::pow(10.0, std::floor(std::log10(std::abs(value))) - 14);
+    const double unit = value == 0 ? 0 : std::pow(10.0, std::floor(std::log10(std::abs(value))) - 14);
     if (!(std::abs(*back - value) <= unit))
         return shows + ", reads back as " + Show(*back);
     return {};
@@ -103,10 +105,8 @@ void TestNumbers::textToNumber_data()
     QTest::newRow("long exponent with leading zeros") << "1E" + Repeat('0', 9996) + "12" << 1e12;
     QTest::newRow("long exponent beyond doubles") << "1E" + Repeat('9', 9998) << kInf;
     QTest::newRow("long negative exponent") << "1E-" + Repeat('9', 9997) << 0.0;
-    QTest::newRow("long fraction lifted by a long exponent")
-        << "0." + Repeat('0', 9997) + "1E9999" << 10.0;
-    QTest::newRow("long integer lowered by a long exponent")
-        << "1" + Repeat('0', 9998) + "E-9997" << 10.0;
+    QTest::newRow("long fraction lifted by a long exponent") << "0." + Repeat('0', 9997) + "1E9999" << 10.0;
+    QTest::newRow("long integer lowered by a long exponent") << "1" + Repeat('0', 9998) + "E-9997" << 10.0;
 }
 
 void TestNumbers::textToNumber()
@@ -245,8 +245,7 @@ void TestNumbers::numberToText_data()
     QTest::newRow("three-digit exponent") << 1e100 << "1E+100";
     QTest::newRow("largest double reads back") << kMax << "1.79769313486231E+308";
     QTest::newRow("most negative double reads back") << -kMax << "-1.79769313486231E+308";
-    QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min()
-                                        << "4.94065645841247E-324";
+    QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min() << "4.94065645841247E-324";
     QTest::newRow("infinity is never shown") << kInf << "";
     QTest::newRow("negative infinity is never shown") << -kInf << "";
     QTest::newRow("nan is never shown") << std::numeric_limits<double>::quiet_NaN() << "";
@@ -264,11 +263,13 @@ void TestNumbers::roundTrip_data()
     QTest::addColumn<double>("value");
 
     // Values as the user types them, and the edges of the notations and of the doubles.
+    // clang-format off
     const char* const texts[] = {"0", "1", "-1", "0.1", "3.3", "4700", "1E-5", "4.7E-9", "1.25E+6",
         "3.67E-3", "1E-999", "123456789012345678", "0.000123456789012345678", "1E-5", "1E15",
         "999999999999999.9", "9.999999999999999E-5", "1.7976931348623157E308",
         "-1.7976931348623157E308", "1.797693134862315E308", "2.2250738585072014E-308",
         "2.2250738585072009E-308", "4.9E-324", "1E-320"};
+    // clang-format on
     for (const char* text : texts) {
         const auto value = TextToNumber(QString::fromLatin1(text));
         QVERIFY2(value && std::isfinite(*value), text);
@@ -298,8 +299,7 @@ void TestNumbers::roundTripOfPseudoRandomValues()
             QVERIFY2(fault.isEmpty(), fault);
         }
         // Circuit magnitudes, where both notations and their border are met.
-        const double magnitude =
-            (1 + 9 * unitInterval()) * std::pow(10.0, int(random() % 41) - 20);
+        const double magnitude = (1 + 9 * unitInterval()) * std::pow(10.0, int(random() % 41) - 20);
         const double circuitValue = random() % 2 ? -magnitude : magnitude;
         const QByteArray fault = RoundTripFault(circuitValue);
         QVERIFY2(fault.isEmpty(), fault);

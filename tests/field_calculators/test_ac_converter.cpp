@@ -58,8 +58,8 @@ private Q_SLOTS:
         QVERIFY(stripLines(*w).isEmpty());
         QCOMPARE(disabledButtons(), (QStringList{"Command5", "Command6", "Command7", "Command8", "Command9"}));
         // The disabled buttons are passed over, then the kind fields and the strip.
-        QCOMPARE(tabWalk(8), (QStringList{"Command1", "Command2", "Command3", "Command4", "ACI", "ACO", "Picture1",
-                                          "acin"}));
+        QCOMPARE(tabWalk(8),
+                 (QStringList{"Command1", "Command2", "Command3", "Command4", "ACI", "ACO", "Picture1", "acin"}));
     }
 
     void layout()
@@ -101,10 +101,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pressed");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("disabled");
+        // clang-format off
         QTest::newRow("AVERAGE") << "Command1" << "AVERAGE" << QStringList{"Command5", "Command9"};
         QTest::newRow("RMS, the kind already chosen") << "Command2" << "RMS" << QStringList{"Command6", "Command9"};
         QTest::newRow("PEAK") << "Command3" << "PEAK" << QStringList{"Command7", "Command9"};
         QTest::newRow("PEAK TO PEAK") << "Command4" << "PEAK TO PEAK" << QStringList{"Command8", "Command9"};
+        // clang-format on
     }
 
     // From a shown result: an input kind empties the strip and ACO and disables CONVERT.
@@ -129,6 +131,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pressed");
         QTest::addColumn<QString>("aco");
         QTest::addColumn<QStringList>("disabled");
+        // clang-format off
         QTest::newRow("first output kind") << QStringList{"Command1"} << "Command6" << "RMS"
                                            << QStringList{"Command5"};
         QTest::newRow("another output kind after a result") << QStringList{"Command1", "Command6", "Command9"}
@@ -138,6 +141,7 @@ private Q_SLOTS:
         QTest::newRow("after CONVERT was disabled by an empty ACO")
             << QStringList{"Command4", "Command7", "empty ACO", "Command9"} << "Command6" << "RMS"
             << QStringList{"Command8"};
+        // clang-format on
     }
 
     void outputKind()
@@ -171,6 +175,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("line");
         // Every factor, on the value 1: the fixed decimals, not pi or a square root.
+        // clang-format off
         QTest::newRow("AVERAGE to RMS") << "1" << "Command1" << "Command6" << " 1.11 ";
         QTest::newRow("AVERAGE to PEAK") << "1" << "Command1" << "Command7" << " 1.57 ";
         QTest::newRow("AVERAGE to PEAK TO PEAK") << "1" << "Command1" << "Command8" << " 3.14 ";
@@ -199,6 +204,7 @@ private Q_SLOTS:
         QTest::newRow("a subnormal value is too small") << "1E-310" << "Command2" << "Command7" << "value too small";
         QTest::newRow("a product below the normal doubles") << "3E-308" << "Command4" << "Command5"
                                                             << "result too small";
+        // clang-format on
     }
 
     void conversions()
@@ -223,6 +229,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("disabled");  // after CONVERT
         // The buttons chose AVERAGE to RMS, which converts 1 to 1.11.
         const QStringList kept{"Command5"};
+        // clang-format off
         QTest::newRow("a kind typed exactly works as its button") << "ACO" << "PEAK" << " 1.57 " << kept;
         QTest::newRow("typed in ACI too") << "ACI" << "PEAK TO PEAK" << " 0.3535 " << kept;
         QTest::newRow("lower case matches nothing") << "ACO" << "rms" << " 0 " << kept;
@@ -231,6 +238,7 @@ private Q_SLOTS:
         QTest::newRow("the same kind twice") << "ACO" << "AVERAGE" << " 0 " << kept;
         QTest::newRow("an empty ACI") << "ACI" << "" << " 0 " << kept;
         QTest::newRow("an empty ACO disables CONVERT") << "ACO" << "" << " 0 " << QStringList{"Command5", "Command9"};
+        // clang-format on
     }
 
     // Typing changes no button and clears nothing; CONVERT reads the texts as they stand.

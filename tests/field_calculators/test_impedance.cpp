@@ -58,9 +58,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("firstField");
         QTest::addColumn<QString>("line");  // of 3 in the first field, the others empty
+        // clang-format off
         QTest::newRow("Resistor/Capacitor") << "irc" << "IMPEDRC" << "OHM" << "capacitance is 0";
         QTest::newRow("Resistor/Inductor") << "iri" << "IMPEDRI" << "ohm" << " 3  OHMS";
         QTest::newRow("Inductor/Capacitor") << "iic" << "IMPEDLC" << "CAP" << "frequency is 0";
+        // clang-format on
     }
 
     void eachItemOpensOneInstanceThatKeepsItsFields()

@@ -65,32 +65,29 @@ private Q_SLOTS:
         QTest::newRow("RI: a unit after the number is ignored")
             << "IMPEDRI" << QStringList{"4 ohms", "", ""} << " 4  OHMS";
         // A prefix letter ends the number like a unit does.
-        QTest::newRow("RI: kilo in place of the point reads 4") << "IMPEDRI" << QStringList{"4k7", "", ""}
-                                                                << " 4  OHMS";
-        QTest::newRow("RI: 10mH reads 10 henrys") << "IMPEDRI" << QStringList{"", "10mH", "1"}
-                                                  << " 62.831853  OHMS";
-        QTest::newRow("RI: 2MHz reads 2 hertz") << "IMPEDRI" << QStringList{"", "1", "2MHz"}
-                                                << " 12.5663706  OHMS";
-        QTest::newRow("RC: 0k5 reads as no capacitance") << "IMPEDRC" << QStringList{"3", "0k5", "1"}
-                                                         << "capacitance is 0";
+        QTest::newRow("RI: kilo in place of the point reads 4")
+            << "IMPEDRI" << QStringList{"4k7", "", ""} << " 4  OHMS";
+        QTest::newRow("RI: 10mH reads 10 henrys") << "IMPEDRI" << QStringList{"", "10mH", "1"} << " 62.831853  OHMS";
+        QTest::newRow("RI: 2MHz reads 2 hertz") << "IMPEDRI" << QStringList{"", "1", "2MHz"} << " 12.5663706  OHMS";
+        QTest::newRow("RC: 0k5 reads as no capacitance")
+            << "IMPEDRC" << QStringList{"3", "0k5", "1"} << "capacitance is 0";
         QTest::newRow("RI: letters read as 0") << "IMPEDRI" << QStringList{"ten", "1", "1"} << " 6.2831853  OHMS";
 
-        QTest::newRow("RC: no resistance leaves XC") << "IMPEDRC" << QStringList{"", "1", "1"}
-                                                     << " 0.159154943273756  OHMS";
+        QTest::newRow("RC: no resistance leaves XC")
+            << "IMPEDRC" << QStringList{"", "1", "1"} << " 0.159154943273756  OHMS";
         QTest::newRow("RC: the capacitance is read from HENRY")
             << "IMPEDRC" << QStringList{"", "1E-6", "1000"} << " 159.154943273756  OHMS";
         QTest::newRow("RC: R 3 and XC 4 make the 3-4-5 triangle")
             << "IMPEDRC" << QStringList{"3", exact(1 / (4 * twoPi)), "1"} << " 5  OHMS";
 
-        QTest::newRow("LC: XL below XC gives XC - XL") << "IMPEDLC" << QStringList{"0.01", "1", "1"}
-                                                       << " 9.63230902737564  OHMS";
-        QTest::newRow("LC: no inductance leaves XC") << "IMPEDLC" << QStringList{"0.01", "", "1"}
-                                                     << " 15.9154943273756  OHMS";
-        QTest::newRow("LC: XL above XC gives XL - XC") << "IMPEDLC" << QStringList{"1", "1", "1"}
-                                                       << " 6.12403035672624  OHMS";
-        QTest::newRow("LC: equal reactances cancel") << "IMPEDLC"
-                                                     << QStringList{exact(1 / twoPi), exact(1 / twoPi), "1"}
-                                                     << " 0  OHMS";
+        QTest::newRow("LC: XL below XC gives XC - XL")
+            << "IMPEDLC" << QStringList{"0.01", "1", "1"} << " 9.63230902737564  OHMS";
+        QTest::newRow("LC: no inductance leaves XC")
+            << "IMPEDLC" << QStringList{"0.01", "", "1"} << " 15.9154943273756  OHMS";
+        QTest::newRow("LC: XL above XC gives XL - XC")
+            << "IMPEDLC" << QStringList{"1", "1", "1"} << " 6.12403035672624  OHMS";
+        QTest::newRow("LC: equal reactances cancel")
+            << "IMPEDLC" << QStringList{exact(1 / twoPi), exact(1 / twoPi), "1"} << " 0  OHMS";
 
         QTest::newRow("RC: no capacitance") << "IMPEDRC" << QStringList{"3", "", "1"} << "capacitance is 0";
         QTest::newRow("RC: a capacitance that is not a number")
@@ -100,52 +97,52 @@ private Q_SLOTS:
         QTest::newRow("LC: zero capacitance") << "IMPEDLC" << QStringList{"0", "1", "1"} << "capacitance is 0";
         QTest::newRow("LC: no frequency") << "IMPEDLC" << QStringList{"1", "1", ""} << "frequency is 0";
 
-        QTest::newRow("RI: a resistance beyond range") << "IMPEDRI" << QStringList{"1E999", "", ""}
-                                                       << "resistance too large";
+        QTest::newRow("RI: a resistance beyond range")
+            << "IMPEDRI" << QStringList{"1E999", "", ""} << "resistance too large";
         QTest::newRow("RI: an inductance beyond range, negative")
             << "IMPEDRI" << QStringList{"", "-1E999", "1"} << "inductance too large";
-        QTest::newRow("RC: a frequency beyond range") << "IMPEDRC" << QStringList{"", "1", "1E400"}
-                                                      << "frequency too large";
+        QTest::newRow("RC: a frequency beyond range")
+            << "IMPEDRC" << QStringList{"", "1", "1E400"} << "frequency too large";
         // An infinite C would give XC 0 and a plausible wrong answer.
         QTest::newRow("LC: a capacitance beyond range is not taken as no reactance")
             << "IMPEDLC" << QStringList{"1E999", "1", "1"} << "capacitance too large";
         // The strip says which value left the range, and in which direction.
-        QTest::newRow("RI: R squared beyond range") << "IMPEDRI" << QStringList{"1E200", "", ""}
-                                                    << "R squared too large";
+        QTest::newRow("RI: R squared beyond range")
+            << "IMPEDRI" << QStringList{"1E200", "", ""} << "R squared too large";
         QTest::newRow("RI: XL beyond range") << "IMPEDRI" << QStringList{"", "1E200", "1E200"} << "XL too large";
-        QTest::newRow("RI: XL squared beyond range") << "IMPEDRI" << QStringList{"", "1E160", "1"}
-                                                     << "XL squared too large";
+        QTest::newRow("RI: XL squared beyond range")
+            << "IMPEDRI" << QStringList{"", "1E160", "1"} << "XL squared too large";
         QTest::newRow("RI: the sum of the squares beyond range")
             << "IMPEDRI" << QStringList{"1.3E154", exact(1.3E154 / twoPi), "1"} << "sum of squares too large";
         QTest::newRow("RC: XC beyond range") << "IMPEDRC" << QStringList{"", "1E-300", "1E-10"} << "XC too large";
-        QTest::newRow("LC: C and f too small to multiply") << "IMPEDLC" << QStringList{"1E-200", "", "1E-200"}
-                                                           << "XC too large";
-        QTest::newRow("LC: both reactances beyond range") << "IMPEDLC" << QStringList{"1E-300", "1E300", "1E10"}
-                                                          << "XL too large";
-        QTest::newRow("RC: 2 pi f beyond range") << "IMPEDRC" << QStringList{"", "1E-10", "1E308"}
-                                                 << "2 pi f too large";
+        QTest::newRow("LC: C and f too small to multiply")
+            << "IMPEDLC" << QStringList{"1E-200", "", "1E-200"} << "XC too large";
+        QTest::newRow("LC: both reactances beyond range")
+            << "IMPEDLC" << QStringList{"1E-300", "1E300", "1E10"} << "XL too large";
+        QTest::newRow("RC: 2 pi f beyond range")
+            << "IMPEDRC" << QStringList{"", "1E-10", "1E308"} << "2 pi f too large";
 
         // Below the normal doubles a value keeps too few digits, or none: never shown as a number.
         QTest::newRow("RC: a capacitance too small for a double is not 0")
             << "IMPEDRC" << QStringList{"3", "1E-400", "1"} << "capacitance too small";
-        QTest::newRow("RI: a subnormal resistance") << "IMPEDRI" << QStringList{"1E-310", "", ""}
-                                                    << "resistance too small";
+        QTest::newRow("RI: a subnormal resistance")
+            << "IMPEDRI" << QStringList{"1E-310", "", ""} << "resistance too small";
         QTest::newRow("RI: R squared vanishes with nothing beside it")
             << "IMPEDRI" << QStringList{"1.23456789012345E-300", "", ""} << "R squared too small";
-        QTest::newRow("RI: XL vanishes with nothing beside it") << "IMPEDRI" << QStringList{"", "1E-200", "1E-200"}
-                                                                << "XL too small";
+        QTest::newRow("RI: XL vanishes with nothing beside it")
+            << "IMPEDRI" << QStringList{"", "1E-200", "1E-200"} << "XL too small";
         QTest::newRow("RC: XC too small") << "IMPEDRC" << QStringList{"", "1E200", "1E200"} << "XC too small";
-        QTest::newRow("RC: 2 pi f C below the normal doubles") << "IMPEDRC" << QStringList{"", "1E-300", "1E-9"}
-                                                               << "2 pi f C too small";
+        QTest::newRow("RC: 2 pi f C below the normal doubles")
+            << "IMPEDRC" << QStringList{"", "1E-300", "1E-9"} << "2 pi f C too small";
         QTest::newRow("LC: XL vanishes with no XC to outweigh it")
             << "IMPEDLC" << QStringList{"1E300", "1E-300", "1E-10"} << "XL too small";
         // A square far below the other one could not reach the sum's last digit: the result is right.
-        QTest::newRow("RI: a tiny R beside a real reactance") << "IMPEDRI" << QStringList{"1E-200", "1", "1"}
-                                                              << " 6.2831853  OHMS";
-        QTest::newRow("RC: a vanished XC beside a real resistance") << "IMPEDRC" << QStringList{"3", "1E200", "1E200"}
-                                                                    << " 3  OHMS";
-        QTest::newRow("LC: a vanished XL beside a real XC") << "IMPEDLC" << QStringList{"1E200", "1E-200", "1E-200"}
-                                                            << " 0.159154943273756  OHMS";
+        QTest::newRow("RI: a tiny R beside a real reactance")
+            << "IMPEDRI" << QStringList{"1E-200", "1", "1"} << " 6.2831853  OHMS";
+        QTest::newRow("RC: a vanished XC beside a real resistance")
+            << "IMPEDRC" << QStringList{"3", "1E200", "1E200"} << " 3  OHMS";
+        QTest::newRow("LC: a vanished XL beside a real XC")
+            << "IMPEDLC" << QStringList{"1E200", "1E-200", "1E-200"} << " 0.159154943273756  OHMS";
     }
 
     void compute()
@@ -188,14 +185,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("first");
         QTest::addColumn<QStringList>("second");
         QTest::addColumn<QString>("line");
-        QTest::newRow("a result over a result") << "IMPEDRI" << QStringList{"3", "", ""}
-                                                << QStringList{"4", "", ""} << " 4  OHMS";
-        QTest::newRow("the same result again") << "IMPEDRI" << QStringList{"3", "", ""}
-                                               << QStringList{"3", "", ""} << " 3  OHMS";
-        QTest::newRow("a refusal over a result") << "IMPEDRC" << QStringList{"3", "1", "1"}
-                                                 << QStringList{"3", "1", "0"} << "frequency is 0";
-        QTest::newRow("a result over a refusal") << "IMPEDLC" << QStringList{"0", "1", "1"}
-                                                 << QStringList{"0.01", "", "1"} << " 15.9154943273756  OHMS";
+        QTest::newRow("a result over a result")
+            << "IMPEDRI" << QStringList{"3", "", ""} << QStringList{"4", "", ""} << " 4  OHMS";
+        QTest::newRow("the same result again")
+            << "IMPEDRI" << QStringList{"3", "", ""} << QStringList{"3", "", ""} << " 3  OHMS";
+        QTest::newRow("a refusal over a result")
+            << "IMPEDRC" << QStringList{"3", "1", "1"} << QStringList{"3", "1", "0"} << "frequency is 0";
+        QTest::newRow("a result over a refusal")
+            << "IMPEDLC" << QStringList{"0", "1", "1"} << QStringList{"0.01", "", "1"} << " 15.9154943273756  OHMS";
     }
 
     void aSecondPressReplacesTheLine()
@@ -216,12 +213,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("frame");
         QTest::addColumn<QStringList>("labelsBesideFields");  // read by a screen reader as the fields' names
         const QString fixedNoBoxes = QStringLiteral(" | fixed size | no minimize box | no maximize box");
+        // clang-format off
         QTest::newRow("IMPEDRI") << "IMPEDRI" << "IMPEDANCE RESISTOR with INDUCTOR | 383x343" + fixedNoBoxes
                                  << QStringList{"R1 Ohms", "L1 Henrys", "AC hz"};
         QTest::newRow("IMPEDRC") << "IMPEDRC" << "IMPEDANCE RESISTOR with CAPACITOR | 382x354" + fixedNoBoxes
                                  << QStringList{"R1 Ohms", "C1 Farads", "AC hz"};
         QTest::newRow("IMPEDLC") << "IMPEDLC" << "IMPEDANCE INDUCTOR with CAPACITOR | 384x348" + fixedNoBoxes
                                  << QStringList{"C1 Farads", "L1 Henrys", "AC hz"};
+        // clang-format on
     }
 
     void windows()

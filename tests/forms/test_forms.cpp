@@ -22,6 +22,7 @@ using namespace forms;
 
 namespace {
 
+// clang-format off
 const ControlLayout kControls[] = {
     {.name = "Command1", .kind = ControlKind::PushButton, .rect = {150, 150, 1500, 375}, .caption = "Go",
      .tabIndex = 0},
@@ -35,6 +36,7 @@ const ControlLayout kControls[] = {
     {.name = "Command2", .kind = ControlKind::PushButton, .rect = {3300, 150, 1500, 375}, .caption = "Off",
      .enabled = false, .tabIndex = 5},
 };
+// clang-format on
 
 const MenuItemLayout kMenu[] = {
     {.name = "calc", .index = 1, .caption = "Calculate", .ownsSubmenu = true},
@@ -56,6 +58,7 @@ const WindowLayout kLayout{
 };
 
 // Buttons of one size: two white, one red, and one of the desktop's colour.
+// clang-format off
 const ControlLayout kButtons[] = {
     {.name = "First", .kind = ControlKind::PushButton, .rect = {150, 150, 1500, 375}, .caption = "Same", .tabIndex = 0},
     {.name = "White1", .kind = ControlKind::PushButton, .rect = {150, 750, 1500, 375}, .caption = "Same",
@@ -67,6 +70,7 @@ const ControlLayout kButtons[] = {
     {.name = "WhiteOff", .kind = ControlKind::PushButton, .rect = {150, 2550, 1500, 375}, .caption = "Same",
      .background = 0x00FFFFFF, .enabled = false, .tabIndex = 4},
 };
+// clang-format on
 
 const WindowLayout kButtonLayout{
     .className = "Buttons",

@@ -54,7 +54,8 @@ QString notANumber(const QString& typed, const QString& what, const QString& exa
 {
     QString rule = what;
     rule[0] = rule[0].toUpper();
-    return refused(QStringLiteral("\"\u2068%1\u2069\" is not a number. %2 must be a number, such as %3.").arg(typed, rule, examples));
+    return refused(QStringLiteral("\"\u2068%1\u2069\" is not a number. %2 must be a number, such as %3.")
+                       .arg(typed, rule, examples));
 }
 
 QString tooLarge(const QString& what)
@@ -92,8 +93,8 @@ private Q_SLOTS:
                session(kResistSeries, 3, "790 | 64"));
         addRow("100, 220 and 470 ohms in parallel make just under 60", kResistParallel, {"3", "100", "220", "470"},
                session(kResistParallel, 3, "59.9767981438515 | 64"));
-        addRow("2, 3 and 6 ohms in parallel show 1 although the sum falls short", kResistParallel,
-               {"3", "2", "3", "6"}, session(kResistParallel, 3, "1 | 64"));
+        addRow("2, 3 and 6 ohms in parallel show 1 although the sum falls short", kResistParallel, {"3", "2", "3", "6"},
+               session(kResistParallel, 3, "1 | 64"));
         addRow("two 1 uF capacitors in series halve", kCapSeries, {"2", "1E-6", "1E-6"},
                session(kCapSeries, 2, "5E-7 | 64"));
         addRow("1 uF and 2.2 uF in parallel add", kCapParallel, {"2", "1E-6", "2.2E-6"},
@@ -130,8 +131,7 @@ private Q_SLOTS:
                session(kResistSeries, 3, notANumber("4x", "resistance 3")));
         addRow("the first bad entry in index order is named", kIndSeries, {"3", "1", "x", "y"},
                session(kIndSeries, 3, notANumber("x", "inductance 2")));
-        addRow("a cancelled entry goes on to the next and is refused after the last", kCapParallel,
-               {"3", "1", "", "2"},
+        addRow("a cancelled entry goes on to the next and is refused after the last", kCapParallel, {"3", "1", "", "2"},
                session(kCapParallel, 3,
                        refused("No value was entered for capacitance 2. Capacitance 2 must be a number, such as 4.7 "
                                "or 4.7E+3.")));
@@ -150,7 +150,8 @@ private Q_SLOTS:
                        refused("The reciprocals of the inductances add up to zero, so there is no total.")));
         addRow("a sum beyond range", kResistSeries, {"2", "1E308", "1E308"},
                session(kResistSeries, 2, tooLarge("The sum of the resistances")));
-        addRow("an entry beyond range", kCapParallel, {"1", "1E400"}, session(kCapParallel, 1, tooLarge("\"\u20681E400\u2069\"")));
+        addRow("an entry beyond range", kCapParallel, {"1", "1E400"},
+               session(kCapParallel, 1, tooLarge("\"\u20681E400\u2069\"")));
 
         // Below the normal doubles a value keeps too few digits, or none: never taken as zero.
         addRow("an entry too small for a double is refused, not added as 0", kResistSeries, {"2", "5", "1E-999"},

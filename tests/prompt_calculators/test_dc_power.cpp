@@ -21,42 +21,46 @@ private Q_SLOTS:
         const QString amps = QStringLiteral("? Current Drawn | Amperes");
         const QString volts2 = QStringLiteral("? Enter Applied Voltage | Volts");
         const QString ohms = QStringLiteral("? Enter Total Circuit Resistance | Ohms");
-        QTest::newRow("12 V at 2 A is 24 W") << "BPF" << QStringList{"12", "2"}
-                                             << QStringList{volts, amps, "! 24 | 64 | Power Consumption-Watts"};
-        QTest::newRow("12 V over 4 ohms is 36 W") << "VR" << QStringList{"12", "4"}
-                                                  << QStringList{volts2, ohms, "! 36 | 64 | Total Power-Watts"};
-        QTest::newRow("the voltage is squared") << "VR" << QStringList{"-12", "4"}
-                                                << QStringList{volts2, ohms, "! 36 | 64 | Total Power-Watts"};
-        QTest::newRow("no voltage, no power") << "VR" << QStringList{"0", "4"}
-                                              << QStringList{volts2, ohms, "! 0 | 64 | Total Power-Watts"};
+        QTest::newRow("12 V at 2 A is 24 W")
+            << "BPF" << QStringList{"12", "2"} << QStringList{volts, amps, "! 24 | 64 | Power Consumption-Watts"};
+        QTest::newRow("12 V over 4 ohms is 36 W")
+            << "VR" << QStringList{"12", "4"} << QStringList{volts2, ohms, "! 36 | 64 | Total Power-Watts"};
+        QTest::newRow("the voltage is squared")
+            << "VR" << QStringList{"-12", "4"} << QStringList{volts2, ohms, "! 36 | 64 | Total Power-Watts"};
+        QTest::newRow("no voltage, no power")
+            << "VR" << QStringList{"0", "4"} << QStringList{volts2, ohms, "! 0 | 64 | Total Power-Watts"};
         QTest::newRow("scientific notation") << "BPF" << QStringList{"2.3E+2", "1E-1"}
                                              << QStringList{volts, amps, "! 23 | 64 | Power Consumption-Watts"};
         QTest::newRow("a prefix after the number is refused")
             << "BPF" << QStringList{"12", "2m"}
-            << QStringList{volts, amps,
-                           "! \"\u20682m\u2069\" is not a number. The current must be a number, such as 4.7 or 4.7E+3. | 48 | "
-                           "Power Consumption-Watts"};
+            << QStringList{
+                   volts, amps,
+                   "! \"\u20682m\u2069\" is not a number. The current must be a number, such as 4.7 or 4.7E+3. | 48 | "
+                   "Power Consumption-Watts"};
         QTest::newRow("cancel on the voltage ends it") << "BPF" << QStringList{""} << QStringList{volts};
-        QTest::newRow("empty second answer shows nothing") << "VR" << QStringList{"12", ""}
-                                                           << QStringList{volts2, ohms};
+        QTest::newRow("empty second answer shows nothing")
+            << "VR" << QStringList{"12", ""} << QStringList{volts2, ohms};
         QTest::newRow("blanks are not empty: refused")
             << "BPF" << QStringList{"12", "  "}
-            << QStringList{volts, amps,
-                           "! \"\u2068  \u2069\" is not a number. The current must be a number, such as 4.7 or 4.7E+3. | 48 | "
-                           "Power Consumption-Watts"};
+            << QStringList{
+                   volts, amps,
+                   "! \"\u2068  \u2069\" is not a number. The current must be a number, such as 4.7 or 4.7E+3. | 48 | "
+                   "Power Consumption-Watts"};
         QTest::newRow("a bad voltage is met after both dialogs")
             << "VR" << QStringList{"12V", "4"}
-            << QStringList{volts2, ohms,
-                           "! \"\u206812V\u2069\" is not a number. The voltage must be a number, such as 4.7 or 4.7E+3. | 48 | "
-                           "Total Power-Watts"};
-        QTest::newRow("zero resistance refused") << "VR" << QStringList{"12", "0"}
-                                                 << QStringList{volts2, ohms,
-                                                                "! The resistance must not be zero. | 48 | Total Power-Watts"};
+            << QStringList{
+                   volts2, ohms,
+                   "! \"\u206812V\u2069\" is not a number. The voltage must be a number, such as 4.7 or 4.7E+3. | 48 | "
+                   "Total Power-Watts"};
+        QTest::newRow("zero resistance refused")
+            << "VR" << QStringList{"12", "0"}
+            << QStringList{volts2, ohms, "! The resistance must not be zero. | 48 | Total Power-Watts"};
         QTest::newRow("a power beyond range refused")
             << "BPF" << QStringList{"1E200", "1E200"}
-            << QStringList{volts, amps,
-                           "! The result is beyond the range of numbers this program can work with (about 1E+308). | 48 | "
-                           "Power Consumption-Watts"};
+            << QStringList{
+                   volts, amps,
+                   "! The result is beyond the range of numbers this program can work with (about 1E+308). | 48 | "
+                   "Power Consumption-Watts"};
         // 1E+200 V over 1E+200 ohms would be 1E+200 W: the square of the voltage is what is out of range.
         QTest::newRow("the square of the voltage beyond range is named, not the result")
             << "VR" << QStringList{"1E+200", "1E+200"}

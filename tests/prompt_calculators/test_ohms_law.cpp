@@ -34,47 +34,52 @@ private Q_SLOTS:
             << "erk" << QStringList{"-12", "4"} << QStringList{volts, ohms, "! -3 | 48 | AMPERES"};
         QTest::newRow("scientific notation")
             << "erk" << QStringList{"1.25E+6", "2.5E+3"} << QStringList{volts, ohms, "! 500 | 48 | AMPERES"};
-        QTest::newRow("no voltage, no current") << "erk" << QStringList{"0", "4"}
-                                               << QStringList{volts, ohms, "! 0 | 48 | AMPERES"};
-        QTest::newRow("no current, no voltage") << "irk" << QStringList{"0", "4"}
-                                               << QStringList{amps, ohms, "! 0 | 64 | VOLTS"};
-        QTest::newRow("no voltage, no resistance") << "eik" << QStringList{"0", "4"}
-                                                  << QStringList{volts, amps, "! 0 | 64 | OHMS"};
+        QTest::newRow("no voltage, no current")
+            << "erk" << QStringList{"0", "4"} << QStringList{volts, ohms, "! 0 | 48 | AMPERES"};
+        QTest::newRow("no current, no voltage")
+            << "irk" << QStringList{"0", "4"} << QStringList{amps, ohms, "! 0 | 64 | VOLTS"};
+        QTest::newRow("no voltage, no resistance")
+            << "eik" << QStringList{"0", "4"} << QStringList{volts, amps, "! 0 | 64 | OHMS"};
 
         QTest::newRow("cancel on the voltage: no resistance dialog") << "erk" << QStringList{""} << QStringList{volts};
         QTest::newRow("cancel on the current: no resistance dialog") << "irk" << QStringList{""} << QStringList{amps};
         QTest::newRow("empty resistance: no message") << "erk" << QStringList{"12", ""} << QStringList{volts, ohms};
-        QTest::newRow("empty resistance for a voltage: no message") << "irk" << QStringList{"2", ""}
-                                                                    << QStringList{amps, ohms};
+        QTest::newRow("empty resistance for a voltage: no message")
+            << "irk" << QStringList{"2", ""} << QStringList{amps, ohms};
         QTest::newRow("empty current: no message") << "eik" << QStringList{"12", ""} << QStringList{volts, amps};
 
         QTest::newRow("zero resistance refused")
             << "erk" << QStringList{"12", "0"}
             << QStringList{volts, ohms, "! The resistance must not be zero. | 48 | AMPERES"};
         QTest::newRow("zero current refused")
-            << "eik" << QStringList{"12", "0"} << QStringList{volts, amps, "! The current must not be zero. | 48 | OHMS"};
+            << "eik" << QStringList{"12", "0"}
+            << QStringList{volts, amps, "! The current must not be zero. | 48 | OHMS"};
         QTest::newRow("a zero resistance is harmless in a product")
             << "irk" << QStringList{"2", "0"} << QStringList{amps, ohms, "! 0 | 64 | VOLTS"};
         QTest::newRow("a bad voltage is met after both dialogs")
             << "eik" << QStringList{"12V", "4"}
-            << QStringList{volts, amps,
-                           "! \"\u206812V\u2069\" is not a number. The voltage must be a number, such as 4.7 or 4.7E+3. | 48 | "
-                           "OHMS"};
+            << QStringList{
+                   volts, amps,
+                   "! \"\u206812V\u2069\" is not a number. The voltage must be a number, such as 4.7 or 4.7E+3. | 48 | "
+                   "OHMS"};
         QTest::newRow("blanks are not empty: refused as no number")
             << "irk" << QStringList{"2", "   "}
-            << QStringList{amps, ohms,
-                           "! \"\u2068   \u2069\" is not a number. The resistance must be a number, such as 4.7 or 4.7E+3. | "
-                           "48 | VOLTS"};
+            << QStringList{
+                   amps, ohms,
+                   "! \"\u2068   \u2069\" is not a number. The resistance must be a number, such as 4.7 or 4.7E+3. | "
+                   "48 | VOLTS"};
         QTest::newRow("a voltage beyond range refused")
             << "irk" << QStringList{"1E200", "1E200"}
-            << QStringList{amps, ohms,
-                           "! The result is beyond the range of numbers this program can work with (about 1E+308). | 48 | "
-                           "VOLTS"};
+            << QStringList{
+                   amps, ohms,
+                   "! The result is beyond the range of numbers this program can work with (about 1E+308). | 48 | "
+                   "VOLTS"};
         QTest::newRow("a quotient beyond range refused")
             << "erk" << QStringList{"1E300", "1E-300"}
-            << QStringList{volts, ohms,
-                           "! The result is beyond the range of numbers this program can work with (about 1E+308). | 48 | "
-                           "AMPERES"};
+            << QStringList{
+                   volts, ohms,
+                   "! The result is beyond the range of numbers this program can work with (about 1E+308). | 48 | "
+                   "AMPERES"};
 
         // Below the normal doubles a number keeps too few digits, or none.
         const QString tooSmall = QStringLiteral(" is too small for this program to work with (below about 2.2E-308).");

@@ -25,42 +25,44 @@ private Q_SLOTS:
         const QString xl = QStringLiteral(" | 64 | Inductive Reactance-Ohms");
         const QString xcRefused = QStringLiteral(" | 48 | Capacitive Reactance-OHMS");
         const QString xlRefused = QStringLiteral(" | 48 | Inductive Reactance-Ohms");
-        const QString beyond =
-            QStringLiteral("! The result is beyond the range of numbers this program can work with (about 1E+308).");
+        const QString beyond = QStringLiteral(
+            "! The result is beyond the range of numbers this program can work with (about 1E+308).");
         const QString oneOverTwoPi = common::NumberToText(1 / (2 * 3.14159265));
 
-        QTest::newRow("1 F at 1 Hz is 1 over 2 pi") << "cr" << QStringList{"1", "1"}
-                                                    << QStringList{farads, hertz, "! " + oneOverTwoPi + xc};
+        QTest::newRow("1 F at 1 Hz is 1 over 2 pi")
+            << "cr" << QStringList{"1", "1"} << QStringList{farads, hertz, "! " + oneOverTwoPi + xc};
         QTest::newRow("half the capacitance, twice the reactance")
             << "cr" << QStringList{"0.5", "1"}
             << QStringList{farads, hertz, "! " + common::NumberToText(2 / (2 * 3.14159265)) + xc};
         // The inductive command has always used 2 x 3.141592654, the capacitive one 2 x 3.14159265.
-        QTest::newRow("1 H at 1 Hz shows the finer 2 pi") << "ir" << QStringList{"1", "1"}
-                                                         << QStringList{henrys, hertz, "! 6.283185308" + xl};
-        QTest::newRow("1 mH at 1 kHz") << "ir" << QStringList{"1E-3", "1E+3"}
-                                       << QStringList{henrys, hertz, "! 6.283185308" + xl};
-        QTest::newRow("no frequency, no inductive reactance") << "ir" << QStringList{"1", "0"}
-                                                              << QStringList{henrys, hertz, "! 0" + xl};
-        QTest::newRow("no inductance, no reactance") << "ir" << QStringList{"0", "50"}
-                                                     << QStringList{henrys, hertz, "! 0" + xl};
+        QTest::newRow("1 H at 1 Hz shows the finer 2 pi")
+            << "ir" << QStringList{"1", "1"} << QStringList{henrys, hertz, "! 6.283185308" + xl};
+        QTest::newRow("1 mH at 1 kHz")
+            << "ir" << QStringList{"1E-3", "1E+3"} << QStringList{henrys, hertz, "! 6.283185308" + xl};
+        QTest::newRow("no frequency, no inductive reactance")
+            << "ir" << QStringList{"1", "0"} << QStringList{henrys, hertz, "! 0" + xl};
+        QTest::newRow("no inductance, no reactance")
+            << "ir" << QStringList{"0", "50"} << QStringList{henrys, hertz, "! 0" + xl};
         QTest::newRow("a negative inductance gives a negative reactance")
             << "ir" << QStringList{"-1", "1"} << QStringList{henrys, hertz, "! -6.283185308" + xl};
 
         QTest::newRow("cancel on the capacitance ends it before the frequency")
             << "cr" << QStringList{""} << QStringList{farads};
         QTest::newRow("cancel on the inductance ends it") << "ir" << QStringList{""} << QStringList{henrys};
-        QTest::newRow("cancel on the frequency shows nothing") << "ir" << QStringList{"1", ""}
-                                                               << QStringList{henrys, hertz};
+        QTest::newRow("cancel on the frequency shows nothing")
+            << "ir" << QStringList{"1", ""} << QStringList{henrys, hertz};
         QTest::newRow("blanks are not empty: refused")
             << "cr" << QStringList{"  ", "1"}
-            << QStringList{farads, hertz,
-                           "! \"\u2068  \u2069\" is not a number. The capacitance must be a number, such as 4.7 or 4.7E+3."
-                               + xcRefused};
+            << QStringList{
+                   farads, hertz,
+                   "! \"\u2068  \u2069\" is not a number. The capacitance must be a number, such as 4.7 or 4.7E+3."
+                       + xcRefused};
         QTest::newRow("a word for the frequency is refused")
             << "ir" << QStringList{"1", "high"}
-            << QStringList{henrys, hertz,
-                           "! \"\u2068high\u2069\" is not a number. The frequency must be a number, such as 4.7 or 4.7E+3."
-                               + xlRefused};
+            << QStringList{
+                   henrys, hertz,
+                   "! \"\u2068high\u2069\" is not a number. The frequency must be a number, such as 4.7 or 4.7E+3."
+                       + xlRefused};
         QTest::newRow("zero capacitance leaves no divisor")
             << "cr" << QStringList{"0", "60"}
             << QStringList{farads, hertz, "! The capacitance must not be zero." + xcRefused};
@@ -119,8 +121,9 @@ private Q_SLOTS:
     {
         forms::Form* w = shell::OpenWindow(WindowClass::REACT);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QCOMPARE(frameOf(*w), QStringLiteral("REACTANCE TO ALTERNATING CURRENT | 359x369 | fixed size | no minimize box "
-                                             "| no maximize box"));
+        QCOMPARE(frameOf(*w),
+                 QStringLiteral("REACTANCE TO ALTERNATING CURRENT | 359x369 | fixed size | no minimize box "
+                                "| no maximize box"));
         QVERIFY(w->clientArea()->children().isEmpty());
         QCOMPARE(menuOutline(*w), (QStringList{
                                       "cx 1 Calculate",

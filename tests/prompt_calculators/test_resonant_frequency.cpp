@@ -27,8 +27,8 @@ private Q_SLOTS:
         const QString oneOverTwoPi = common::NumberToText(1 / (2 * 3.14159265));
         const QString twiceThat = common::NumberToText(2 / (2 * 3.14159265));
 
-        QTest::newRow("1 F with 1 H resonates at 1 over 2 pi") << QStringList{"1", "1"}
-                                                               << QStringList{farads, henrys, "! " + oneOverTwoPi + hz};
+        QTest::newRow("1 F with 1 H resonates at 1 over 2 pi")
+            << QStringList{"1", "1"} << QStringList{farads, henrys, "! " + oneOverTwoPi + hz};
         QTest::newRow("0.25 F with 1 H: the root is 0.5, so twice that")
             << QStringList{"0.25", "1"} << QStringList{farads, henrys, "! " + twiceThat + hz};
         QTest::newRow("1 F with 0.25 H: the same, the product does not care")
@@ -36,22 +36,23 @@ private Q_SLOTS:
         QTest::newRow("both negative: the product is positive")
             << QStringList{"-0.25", "-1"} << QStringList{farads, henrys, "! " + twiceThat + hz};
         QTest::newRow("100 nF with 10 mH is about 5 kHz")
-            << QStringList{"1E-7", "1E-2"}
-            << QStringList{farads, henrys, "! 5032.92121619965" + hz};
+            << QStringList{"1E-7", "1E-2"} << QStringList{farads, henrys, "! 5032.92121619965" + hz};
 
         QTest::newRow("cancel on the capacitance ends it before the inductance")
             << QStringList{""} << QStringList{farads};
         QTest::newRow("cancel on the inductance shows nothing") << QStringList{"1", ""} << QStringList{farads, henrys};
         QTest::newRow("blanks are not empty: refused")
             << QStringList{"1", " "}
-            << QStringList{farads, henrys,
-                           "! \"\u2068 \u2069\" is not a number. The inductance must be a number, such as 4.7 or 4.7E+3."
-                               + refused};
+            << QStringList{
+                   farads, henrys,
+                   "! \"\u2068 \u2069\" is not a number. The inductance must be a number, such as 4.7 or 4.7E+3."
+                       + refused};
         QTest::newRow("a bad capacitance is met after both dialogs")
             << QStringList{"cap", "1"}
-            << QStringList{farads, henrys,
-                           "! \"\u2068cap\u2069\" is not a number. The capacitance must be a number, such as 4.7 or 4.7E+3."
-                               + refused};
+            << QStringList{
+                   farads, henrys,
+                   "! \"\u2068cap\u2069\" is not a number. The capacitance must be a number, such as 4.7 or 4.7E+3."
+                       + refused};
         QTest::newRow("values of opposite sign have no root")
             << QStringList{"-1", "1"}
             << QStringList{farads, henrys,
@@ -77,7 +78,8 @@ private Q_SLOTS:
         QTest::newRow("a product below the normal doubles is too small")
             << QStringList{"3E-162", "3E-162"} << QStringList{farads, henrys, product + tooSmall + refused};
         QTest::newRow("a capacitance too small for a double is not called zero")
-            << QStringList{"1E-400", "1"} << QStringList{farads, henrys, "! \"\u20681E-400\u2069\"" + tooSmall + refused};
+            << QStringList{"1E-400", "1"}
+            << QStringList{farads, henrys, "! \"\u20681E-400\u2069\"" + tooSmall + refused};
     }
 
     void calculate()

@@ -27,19 +27,20 @@ private Q_SLOTS:
         const auto shown = [](const QString& asked, const QString& text, const char* title) {
             return QStringList{asked, QStringLiteral("! %1 | 48 | %2").arg(text, QString::fromUtf8(title))};
         };
-        const QString notANumber = QStringLiteral("\"\u2068%1\u2069\" is not a number. The frequency must be a number, such as "
-                                                  "4.7 or 4.7E+3.");
+        const QString notANumber = QStringLiteral(
+            "\"\u2068%1\u2069\" is not a number. The frequency must be a number, such as "
+            "4.7 or 4.7E+3.");
 
-        QTest::newRow("1000 kHz is 300 m") << "FN" << QStringList{"1000"}
-                                           << shown(kKilohertz, "300", "Wavelength-Meters");
+        QTest::newRow("1000 kHz is 300 m")
+            << "FN" << QStringList{"1000"} << shown(kKilohertz, "300", "Wavelength-Meters");
         QTest::newRow("300 m is 1000 kHz") << "WK" << QStringList{"300"} << shown(kMetres, "1000", "Frequency-Khz");
         QTest::newRow("scientific notation: 1E+3 kHz is 300 m")
             << "FN" << QStringList{"1E+3"} << shown(kKilohertz, "300", "Wavelength-Meters");
         QTest::newRow("a negative frequency gives a negative wavelength")
             << "FN" << QStringList{"-1000"} << shown(kKilohertz, "-300", "Wavelength-Meters");
         // 984 / 14 to 15 significant digits; the half wave at half the frequency is the same wire.
-        QTest::newRow("full wave at 14 MHz") << "FW" << QStringList{"14"}
-                                             << shown(kMegahertz, "70.2857142857143", "Full Wave Antenna-FEET");
+        QTest::newRow("full wave at 14 MHz")
+            << "FW" << QStringList{"14"} << shown(kMegahertz, "70.2857142857143", "Full Wave Antenna-FEET");
         QTest::newRow("half wave at 7 MHz is as long")
             << "HW" << QStringList{"7"} << shown(kMegahertz, "70.2857142857143", "1/2 Wave Antenna-FEET");
         QTest::newRow("quarter wave at 0.5 MHz is 492 ft")
@@ -74,14 +75,15 @@ private Q_SLOTS:
             << shown(kMegahertz, "The frequency must not be zero.", "1/4 Wave Antenna-FEET");
         QTest::newRow("a wavelength so short the frequency is beyond range")
             << "WK" << QStringList{"1E-306"}
-            << shown(kMetres,
-                     "The result is beyond the range of numbers this program can work with (about 1E+308).",
+            << shown(kMetres, "The result is beyond the range of numbers this program can work with (about 1E+308).",
                      "Frequency-Khz");
         const QString tooSmall = QStringLiteral(" is too small for this program to work with (below about 2.2E-308).");
         QTest::newRow("a frequency too small for a double is not called zero")
-            << "FN" << QStringList{"1E-400"} << shown(kKilohertz, "\"\u20681E-400\u2069\"" + tooSmall, "Wavelength-Meters");
+            << "FN" << QStringList{"1E-400"}
+            << shown(kKilohertz, "\"\u20681E-400\u2069\"" + tooSmall, "Wavelength-Meters");
         QTest::newRow("a subnormal frequency is too small")
-            << "HW" << QStringList{"1E-310"} << shown(kMegahertz, "\"\u20681E-310\u2069\"" + tooSmall, "1/2 Wave Antenna-FEET");
+            << "HW" << QStringList{"1E-310"}
+            << shown(kMegahertz, "\"\u20681E-310\u2069\"" + tooSmall, "1/2 Wave Antenna-FEET");
     }
 
     void commands()

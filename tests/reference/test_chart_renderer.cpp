@@ -327,10 +327,22 @@ void TestChartRenderer::coilHumpsFaceTheirSide()
     };
     int humpEdge = 0, loopEdge = 0;
     switch (humps) {
-    case Side::Up: humpEdge = runsAlong(false, extent.top()); loopEdge = runsAlong(false, extent.bottom()); break;
-    case Side::Down: humpEdge = runsAlong(false, extent.bottom()); loopEdge = runsAlong(false, extent.top()); break;
-    case Side::Left: humpEdge = runsAlong(true, extent.left()); loopEdge = runsAlong(true, extent.right()); break;
-    case Side::Right: humpEdge = runsAlong(true, extent.right()); loopEdge = runsAlong(true, extent.left()); break;
+    case Side::Up:
+        humpEdge = runsAlong(false, extent.top());
+        loopEdge = runsAlong(false, extent.bottom());
+        break;
+    case Side::Down:
+        humpEdge = runsAlong(false, extent.bottom());
+        loopEdge = runsAlong(false, extent.top());
+        break;
+    case Side::Left:
+        humpEdge = runsAlong(true, extent.left());
+        loopEdge = runsAlong(true, extent.right());
+        break;
+    case Side::Right:
+        humpEdge = runsAlong(true, extent.right());
+        loopEdge = runsAlong(true, extent.left());
+        break;
     }
     QCOMPARE(humpEdge, 4);
     QCOMPARE(loopEdge, 3);
@@ -441,8 +453,8 @@ void TestChartRenderer::laterPrimitivesCoverEarlierOnes()
 
 void TestChartRenderer::colourByteOrder()
 {
-    const QImage image = Render({Bar{0, 0, 0, 0, Red}, Bar{1, 1, 0, 0, Blue}, Bar{2, 2, 0, 0, Olive},
-                                 Bar{3, 3, 0, 0, BandGrey}});
+    const QImage image = Render(
+        {Bar{0, 0, 0, 0, Red}, Bar{1, 1, 0, 0, Blue}, Bar{2, 2, 0, 0, Olive}, Bar{3, 3, 0, 0, BandGrey}});
     QCOMPARE(image.pixel(0, 0), qRgb(255, 0, 0));
     QCOMPARE(image.pixel(1, 0), qRgb(0, 0, 255));
     QCOMPARE(image.pixel(2, 0), qRgb(128, 128, 0));
@@ -537,14 +549,15 @@ void TestChartRenderer::keptChartsAreTheDrawingExactly()
     // of its drawing.
     for (const auto maker : {IMPEDChart, colorChart, CAPChart, RESChart, OLAWChart, IMPEDRIChart}) {
         const QImage& kept = maker(1);
-        QCOMPARE(kept.format(), maker == OLAWChart || maker == IMPEDRIChart ? QImage::Format_Mono
-                                                                            : QImage::Format_Indexed8);
+        QCOMPARE(kept.format(),
+                 maker == OLAWChart || maker == IMPEDRIChart ? QImage::Format_Mono : QImage::Format_Indexed8);
         const QImage drawn = kept.convertToFormat(QImage::Format_RGB32);
         QImage fresh = drawn;
         fresh.fill(Qt::white);
         QVERIFY(drawn != fresh);
     }
-    static const Primitive primitives[] = {Bar{1, 5, 1, 5, Red}, Text{8, 2, "Xʟ", Blue}, Checker{0, 9, 12, 19, Green, Cyan}};
+    static const Primitive primitives[] = {Bar{1, 5, 1, 5, Red}, Text{8, 2, "Xʟ", Blue},
+                                           Checker{0, 9, 12, 19, Green, Cyan}};
     static const Chart chart{"kept", 40, 24, primitives};
     QCOMPARE(CachedChart(chart, 1).convertToFormat(QImage::Format_RGB32),
              RenderChart(chart, 1).convertToFormat(QImage::Format_RGB32));
@@ -572,17 +585,14 @@ void TestChartRenderer::windowsShowTheirCharts_data()
     QTest::newRow("CAP: 2 rows below") << WindowClass::CAP << Maker(CAPChart) << QSize(420, 386);
     QTest::newRow("IND: left 477, top 361") << WindowClass::IND << Maker(INDChart) << QSize(477, 361);
     QTest::newRow("TC: 2 rows below") << WindowClass::TC << Maker(TCChart) << QSize(449, 386);
-    QTest::newRow("wave: all, background right and below") << WindowClass::wave << Maker(waveChart)
-                                                           << QSize(491, 386);
+    QTest::newRow("wave: all, background right and below") << WindowClass::wave << Maker(waveChart) << QSize(491, 386);
     QTest::newRow("REACT: left 359, top 369") << WindowClass::REACT << Maker(REACTChart) << QSize(359, 369);
     QTest::newRow("RES: 13 rows below") << WindowClass::RES << Maker(RESChart) << QSize(375, 301);
     QTest::newRow("IMPED: 2 rows below") << WindowClass::IMPED << Maker(IMPEDChart) << QSize(546, 386);
     QTest::newRow("IMPEDRI: left 383, top 343") << WindowClass::IMPEDRI << Maker(IMPEDRIChart) << QSize(383, 343);
     QTest::newRow("IMPEDRC: left 382, top 354") << WindowClass::IMPEDRC << Maker(IMPEDRCChart) << QSize(382, 354);
-    QTest::newRow("IMPEDLC: full width, top 348") << WindowClass::IMPEDLC << Maker(IMPEDLCChart)
-                                                  << QSize(384, 348);
-    QTest::newRow("color: 1 column right, 2 rows below") << WindowClass::color << Maker(colorChart)
-                                                         << QSize(481, 386);
+    QTest::newRow("IMPEDLC: full width, top 348") << WindowClass::IMPEDLC << Maker(IMPEDLCChart) << QSize(384, 348);
+    QTest::newRow("color: 1 column right, 2 rows below") << WindowClass::color << Maker(colorChart) << QSize(481, 386);
 }
 
 // Wherever no control stands, the client area shows the window's own chart unscaled from its

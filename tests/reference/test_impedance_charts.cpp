@@ -47,19 +47,19 @@ void TestImpedanceCharts::sizeAndVisiblePart_data()
 {
     QTest::addColumn<Maker>("maker");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<QSize>("shown");  // the part of the chart that the window's client area shows
+    QTest::addColumn<QSize>("shown");          // the part of the chart that the window's client area shows
     QTest::addColumn<QList<QRgb>>("colours");  // every colour drawn, white included
 
     const QList<QRgb> plain{Black, White};
     QTest::newRow("IMPED: left 546, full height; red, blue, green, cyan")
         << Maker(reference::IMPEDChart) << QSize(576, 384) << QSize(546, 384)
         << QList<QRgb>{Black, White, Red, Blue, Green, Cyan};
-    QTest::newRow("IMPEDRI: left 383, top 343") << Maker(reference::IMPEDRIChart) << QSize(384, 384) << QSize(383, 343)
-                                                << plain;
-    QTest::newRow("IMPEDRC: left 382, top 354") << Maker(reference::IMPEDRCChart) << QSize(384, 384) << QSize(382, 354)
-                                                << plain;
-    QTest::newRow("IMPEDLC: full width, top 348") << Maker(reference::IMPEDLCChart) << QSize(384, 384)
-                                                  << QSize(384, 348) << plain;
+    QTest::newRow("IMPEDRI: left 383, top 343")
+        << Maker(reference::IMPEDRIChart) << QSize(384, 384) << QSize(383, 343) << plain;
+    QTest::newRow("IMPEDRC: left 382, top 354")
+        << Maker(reference::IMPEDRCChart) << QSize(384, 384) << QSize(382, 354) << plain;
+    QTest::newRow("IMPEDLC: full width, top 348")
+        << Maker(reference::IMPEDLCChart) << QSize(384, 384) << QSize(384, 348) << plain;
 }
 
 void TestImpedanceCharts::sizeAndVisiblePart()
@@ -287,8 +287,7 @@ void TestImpedanceCharts::impedLabelColours()
         QRect area;
         QRgb colour;
     };
-    for (const Label& label : {Label{Cells(281, 292, 282, 296), Red},
-                               Label{Cells(272, 283, 344, 357), Blue},
+    for (const Label& label : {Label{Cells(281, 292, 282, 296), Red}, Label{Cells(272, 283, 344, 357), Blue},
                                Label{Cells(187, 199, 295, 308), Black}}) {
         const int coloured = CountColour(Imped(), label.area, label.colour);
         QVERIFY(coloured > 10);
@@ -298,7 +297,7 @@ void TestImpedanceCharts::impedLabelColours()
 
 void TestImpedanceCharts::impedLeavesTheControlsBlank()
 {
-    QVERIFY(AllColour(Imped(), Cells(16, 176, 320, 344), White));  // the "Reactance" button
+    QVERIFY(AllColour(Imped(), Cells(16, 176, 320, 344), White));   // the "Reactance" button
     QVERIFY(AllColour(Imped(), Cells(200, 360, 360, 376), White));  // its label
 }
 
@@ -308,12 +307,12 @@ void TestImpedanceCharts::calculatorLoops_data()
     QTest::addColumn<QRect>("top");    // the first component, in the top wire
     QTest::addColumn<QRect>("right");  // the second, in the right wire
 
-    QTest::newRow("IMPEDRI: resistor, coil") << Maker(reference::IMPEDRIChart) << Cells(166, 206, 60, 76)
-                                             << Cells(228, 242, 81, 121);
-    QTest::newRow("IMPEDRC: resistor, capacitor") << Maker(reference::IMPEDRCChart) << Cells(166, 206, 60, 76)
-                                                  << Cells(214, 237, 96, 106);
-    QTest::newRow("IMPEDLC: coil, capacitor") << Maker(reference::IMPEDLCChart) << Cells(168, 208, 58, 72)
-                                              << Cells(214, 237, 96, 106);
+    QTest::newRow("IMPEDRI: resistor, coil")
+        << Maker(reference::IMPEDRIChart) << Cells(166, 206, 60, 76) << Cells(228, 242, 81, 121);
+    QTest::newRow("IMPEDRC: resistor, capacitor")
+        << Maker(reference::IMPEDRCChart) << Cells(166, 206, 60, 76) << Cells(214, 237, 96, 106);
+    QTest::newRow("IMPEDLC: coil, capacitor")
+        << Maker(reference::IMPEDLCChart) << Cells(168, 208, 58, 72) << Cells(214, 237, 96, 106);
 }
 
 void TestImpedanceCharts::calculatorLoops()
@@ -343,7 +342,8 @@ void TestImpedanceCharts::calculatorLoops()
     QCOMPARE(Describe(besideWire), Describe(right));
 
     // Nothing but the loop: everything drawn lies in its frame.
-    QCOMPARE(Describe(InkBounds(chart, chart.rect())), Describe(Cells(133, std::max(229, right.right()), top.top(), 133)));
+    QCOMPARE(Describe(InkBounds(chart, chart.rect())),
+             Describe(Cells(133, std::max(229, right.right()), top.top(), 133)));
 }
 
 QTEST_MAIN(TestImpedanceCharts)

@@ -81,8 +81,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QColor>("colour");
         const auto row = [](const char* chart, int x, int y, const char* text, QColor colour = Qt::black) {
-            QTest::addRow("%s (%d, %d) %s", chart, x, y, text) << QString::fromLatin1(chart) << x << y
-                                                               << QString::fromUtf8(text) << colour;
+            QTest::addRow("%s (%d, %d) %s", chart, x, y, text)
+                << QString::fromLatin1(chart) << x << y << QString::fromUtf8(text) << colour;
         };
         row("OLAW", 39, 31, "Ohm's Law states that the current in a closed circuit");
         row("OLAW", 39, 48, "is directly proportional to the applied voltage and");
@@ -383,7 +383,8 @@ private Q_SLOTS:
         for (double ratio : {1.0, 2.0}) {
             QTest::addRow("OLAW at %g", ratio) << "OLAW" << ratio << plain;
             QTest::addRow("resist at %g", ratio) << "resist" << ratio << plain;
-            QTest::addRow("CAP at %g", ratio) << "CAP" << ratio << QList<QRgb>{0x000000u, 0xFFFFFFu, 0xFF0000u, 0x0000FFu};
+            QTest::addRow("CAP at %g", ratio)
+                << "CAP" << ratio << QList<QRgb>{0x000000u, 0xFFFFFFu, 0xFF0000u, 0x0000FFu};
             QTest::addRow("IND at %g", ratio) << "IND" << ratio << plain;
         }
     }
@@ -401,7 +402,8 @@ private Q_SLOTS:
         const QImage picture = image.convertToFormat(QImage::Format_RGB32);
         const QRect shown(QPoint(0, 0), entry.shown * ratio);
         const QRect ink = InkBounds(picture, picture.rect());
-        QVERIFY2(shown.contains(ink), qPrintable(QStringLiteral("ink reaches (%1, %2)").arg(ink.right()).arg(ink.bottom())));
+        QVERIFY2(shown.contains(ink),
+                 qPrintable(QStringLiteral("ink reaches (%1, %2)").arg(ink.right()).arg(ink.bottom())));
 
         if (ratio != 1.0)
             return;  // antialiased edges mix colours on a HiDPI screen

@@ -59,10 +59,12 @@ struct TableRow {
 };
 
 // The charge and discharge table: a time-constant number and the two percentages per row.
+// clang-format off
 constexpr TableRow ChargeTable[] = {
     {"1", "63.2", "36.8"}, {"2", "86.5", "13.5"}, {"3", "95.0", "5.0"},
     {"4", "98.2", "1.8"},  {"5", "99.3", ".7"},
 };
+// clang-format on
 constexpr int FirstTableRow = 286, TableRowPitch = 17;
 
 }  // namespace
@@ -469,14 +471,13 @@ void TestPromptChartsB::drawingStaysInsideWhatItsWindowShows_data()
     QTest::addColumn<QList<QRgb>>("colours");
 
     const QList<QRgb> blackOnly{Black};
-    QTest::newRow("TC: left 449, full height") << Maker(reference::TCChart) << QSize(480, 384) << QSize(449, 384)
-                                               << blackOnly;
-    QTest::newRow("REACT: left 359, top 369") << Maker(reference::REACTChart) << QSize(384, 384) << QSize(359, 369)
-                                              << blackOnly;
-    QTest::newRow("RES: left 375, full height, red") << Maker(reference::RESChart) << QSize(384, 288)
-                                                     << QSize(375, 288) << QList<QRgb>{Black, Red};
-    QTest::newRow("wave: all of it") << Maker(reference::waveChart) << QSize(480, 384) << QSize(480, 384)
-                                     << blackOnly;
+    QTest::newRow("TC: left 449, full height")
+        << Maker(reference::TCChart) << QSize(480, 384) << QSize(449, 384) << blackOnly;
+    QTest::newRow("REACT: left 359, top 369")
+        << Maker(reference::REACTChart) << QSize(384, 384) << QSize(359, 369) << blackOnly;
+    QTest::newRow("RES: left 375, full height, red")
+        << Maker(reference::RESChart) << QSize(384, 288) << QSize(375, 288) << QList<QRgb>{Black, Red};
+    QTest::newRow("wave: all of it") << Maker(reference::waveChart) << QSize(480, 384) << QSize(480, 384) << blackOnly;
 }
 
 void TestPromptChartsB::drawingStaysInsideWhatItsWindowShows()

@@ -2,17 +2,17 @@
 #include "support/window_test.h"
 
 #include "forms/label.h"
-#include "shell/identity.h"
 #include "forms/picture_area.h"
 #include "pictures/photographs.h"
+#include "shell/identity.h"
 
 #include <QAccessible>
 #include <QAction>
-#include <QMenu>
-#include <QWindow>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 using shell::WindowClass;
@@ -71,7 +71,8 @@ private Q_SLOTS:
         forms::Form* main = openMain();
         QCOMPARE(frameOf(*main), QStringLiteral("Quorbel for Windows 95/NT Ver 2.0 | 478x380 | fixed size | "
                                                 "minimize box | no maximize box"));
-        QCOMPARE(main->clientArea()->mapToGlobal(QPoint(0, 0)), QPoint(25, 61));  // 375, 915 twips: the menu bar lies above
+        QCOMPARE(main->clientArea()->mapToGlobal(QPoint(0, 0)),
+                 QPoint(25, 61));  // 375, 915 twips: the menu bar lies above
         QCOMPARE(mainButton("Command11")->geometry(), QRect(16, 128, 217, 25));
         QCOMPARE(mainButton("Command13")->geometry(), QRect(192, 328, 89, 25));
         QCOMPARE(main->pictureArea("Picture1")->geometry(), QRect(16, 24, 201, 81));
@@ -82,9 +83,9 @@ private Q_SLOTS:
     {
         forms::Form* main = openMain();
         QVERIFY(QTest::qWaitForWindowActive(main));
-        const QStringList expected = {"Command3", "Command2", "Command4", "Command5", "Command6", "Command7",
-                                      "Command8", "Command9", "Command10", "Command11", "Command12", "Command13",
-                                      "Picture1", "Command1"};
+        const QStringList expected = {"Command3",  "Command2",  "Command4", "Command5",  "Command6",
+                                      "Command7",  "Command8",  "Command9", "Command10", "Command11",
+                                      "Command12", "Command13", "Picture1", "Command1"};
         for (const QString& name : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), name);
@@ -341,9 +342,9 @@ private Q_SLOTS:
             RealDialogs::accept(d, kErkAnswers[i]);
         });
         olaw->menuItem("erk")->trigger();
-        QCOMPARE(seen, (QStringList{"VOLTS owned yes transient yes centred yes",
-                                    "OHMS owned yes transient yes centred yes",
-                                    "AMPERES owned yes transient yes centred yes"}));
+        QCOMPARE(seen,
+                 (QStringList{"VOLTS owned yes transient yes centred yes", "OHMS owned yes transient yes centred yes",
+                              "AMPERES owned yes transient yes centred yes"}));
         QTRY_COMPARE(QApplication::activeWindow(), olaw);
         QCOMPARE(QApplication::focusWidget(), focus);
     }
@@ -475,8 +476,8 @@ private Q_SLOTS:
             {WindowClass::Pow, "Power", "442x169", fixedNoBoxes},
         };
         for (const auto& r : rows)
-            QTest::newRow(r.caption) << int(r.w)
-                                     << QString::fromUtf8(r.caption) + " | " + r.client + " | " + r.sizeAndBoxes;
+            QTest::newRow(r.caption)
+                << int(r.w) << QString::fromUtf8(r.caption) + " | " + r.client + " | " + r.sizeAndBoxes;
     }
 
     void everyWindowHasItsFrame()

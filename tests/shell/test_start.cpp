@@ -42,8 +42,7 @@ int main(int argc, char* argv[])
         QPushButton* button = main->button("Command11");
         check(button && QFontInfo(button->font()).family() == QStringLiteral("Liberation Sans"),
               "its buttons show the substituted face, read from the configuration");
-        check(QCoreApplication::testAttribute(Qt::AA_DontUseNativeMenuBar),
-              "its menus stay in the window");
+        check(QCoreApplication::testAttribute(Qt::AA_DontUseNativeMenuBar), "its menus stay in the window");
     }
     shell::EndProgram();
     {

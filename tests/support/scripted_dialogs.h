@@ -29,7 +29,11 @@ public:
     QStringList transcript;
     QStringList messages() const { return transcript.filter(QStringLiteral("! ")); }
     int prompts() const { return int(transcript.filter(QStringLiteral("? ")).size()); }
-    void reset() { transcript.clear(); m_answers.clear(); }
+    void reset()
+    {
+        transcript.clear();
+        m_answers.clear();
+    }
 
     QString prompt(const QString& prompt, const QString& title) override
     {

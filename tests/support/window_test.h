@@ -47,7 +47,7 @@ inline bool inkOnGround(QColor pixel, QColor ground, QColor ink)
 {
     const auto between = [](int value, int a, int b) { return std::min(a, b) <= value && value <= std::max(a, b); };
     return between(pixel.red(), ground.red(), ink.red()) && between(pixel.green(), ground.green(), ink.green())
-        && between(pixel.blue(), ground.blue(), ink.blue());
+           && between(pixel.blue(), ground.blue(), ink.blue());
 }
 
 namespace window_test_detail {
@@ -56,9 +56,10 @@ inline void outlineItems(const QList<QAction*>& items, const QString& indent, QS
 {
     for (const QAction* item : items) {
         const QVariant index = item->property("index");
-        QString line = indent + QStringLiteral("%1 %2 %3").arg(item->objectName(),
-                                                             index.isValid() ? index.toString() : QStringLiteral("-"),
-                                                             item->text());
+        QString line = indent
+                       + QStringLiteral("%1 %2 %3")
+                             .arg(item->objectName(), index.isValid() ? index.toString() : QStringLiteral("-"),
+                                  item->text());
         if (indent.isEmpty() && !item->menu())
             line += QStringLiteral(" (runs at once)");
         lines << line;

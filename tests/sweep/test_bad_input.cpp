@@ -33,10 +33,10 @@ struct PromptCommandRow {
     const char* windowName;
     const char* item;
     Shape shape;
-    int questions; // a component list's good session: its count and three entries
+    int questions;  // a component list's good session: its count and three entries
     const char* resultTitle;
-    MessageStyle style; // of a result; a refusal always has the exclamation icon
-    bool endsOnEmpty;   // an empty answer (of a component list: an empty count) ends it silently
+    MessageStyle style;  // of a result; a refusal always has the exclamation icon
+    bool endsOnEmpty;    // an empty answer (of a component list: an empty count) ends it silently
 };
 
 constexpr auto kInfo = MessageStyle::Information;
@@ -73,16 +73,16 @@ constexpr int kEntryPosition = 2;
 
 struct FieldRow {
     const char* name;
-    const char* good; // nullptr: the kind buttons write it
+    const char* good;  // nullptr: the kind buttons write it
 };
 
 struct FieldWindowRow {
     WindowClass window;
     const char* windowName;
-    std::array<const char*, 2> kindButtons; // pressed first, in this order, to reach a good state
+    std::array<const char*, 2> kindButtons;  // pressed first, in this order, to reach a good state
     std::array<FieldRow, 3> fields;
     const char* compute;
-    const char* suffix; // after the printed number
+    const char* suffix;  // after the printed number
 };
 
 const FieldWindowRow kFieldWindows[] = {
@@ -142,7 +142,7 @@ const std::vector<BadInput>& badInputs()
 }
 
 const QString kGood = QStringLiteral("2");
-constexpr int kMostTypedShown = 60; // a message quotes no more of a long answer than this
+constexpr int kMostTypedShown = 60;  // a message quotes no more of a long answer than this
 constexpr int kLongestMessage = 200;
 constexpr int kLongestBrief = 30;
 
@@ -208,8 +208,8 @@ QString ownWords(const QString& message)
 
 bool saysInfOrNan(const QString& text)
 {
-    return text.contains(QLatin1String("inf"), Qt::CaseInsensitive) ||
-           text.contains(QLatin1String("nan"), Qt::CaseInsensitive);
+    return text.contains(QLatin1String("inf"), Qt::CaseInsensitive)
+           || text.contains(QLatin1String("nan"), Qt::CaseInsensitive);
 }
 
 // Why a refusal text is not fit to show, or the empty text when it is.
@@ -290,7 +290,7 @@ void prepare(forms::Form& window, const FieldWindowRow& row)
     }
 }
 
-} // namespace
+}  // namespace
 
 class TestBadInput : public QObject {
     Q_OBJECT
@@ -343,13 +343,13 @@ private Q_SLOTS:
         const QStringList shown = transcriptOf(row.window, QString::fromLatin1(row.item), answers);
         QCOMPARE(snapshot(), before);
 
-        const bool endsHere =
-            typed.isEmpty() && row.endsOnEmpty && (row.shape == Shape::Answers || position == kCountPosition);
+        const bool endsHere = typed.isEmpty() && row.endsOnEmpty
+                              && (row.shape == Shape::Answers || position == kCountPosition);
         int asked = row.questions;
         if (endsHere)
             asked = position + 1;
         else if (row.shape == Shape::ComponentList && position == kCountPosition)
-            asked = 1; // a bad count is met before the first entry dialog; none of these counts a component
+            asked = 1;  // a bad count is met before the first entry dialog; none of these counts a component
         QStringList messages;
         for (const QString& line : shown) {
             if (line.startsWith(QLatin1String("! ")))
@@ -386,7 +386,8 @@ private Q_SLOTS:
             for (int f = 0; f < int(row.fields.size()); ++f) {
                 for (const BadInput& input : badInputs()) {
                     const QString name = QStringLiteral("%1 %2: %3")
-                                             .arg(QLatin1String(row.windowName), QLatin1String(row.fields[std::size_t(f)].name),
+                                             .arg(QLatin1String(row.windowName),
+                                                  QLatin1String(row.fields[std::size_t(f)].name),
                                                   QLatin1String(input.name));
                     QTest::newRow(qPrintable(name)) << w << f << input.text;
                 }
@@ -402,7 +403,7 @@ private Q_SLOTS:
         const FieldWindowRow& row = kFieldWindows[window];
         forms::Form* w = shell::OpenWindow(row.window);
         prepare(*w, row);
-        w->field(row.fields[std::size_t(field)].name)->setText(typed); // as a paste puts it there
+        w->field(row.fields[std::size_t(field)].name)->setText(typed);  // as a paste puts it there
 
         forms::PictureArea* strip = w->pictureArea("Picture1");
         const QStringList before = snapshot(strip);
@@ -413,8 +414,8 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 1);
         const QString line = lines.first();
         const QString suffix = QString::fromLatin1(row.suffix);
-        const std::optional<double> value =
-            line.endsWith(suffix) ? common::TextToNumber(line.chopped(suffix.size())) : std::nullopt;
+        const std::optional<double> value = line.endsWith(suffix) ? common::TextToNumber(line.chopped(suffix.size()))
+                                                                  : std::nullopt;
         if (value) {
             QVERIFY2(std::isfinite(*value), qPrintable(line));
             QCOMPARE(line, common::PrintedNumber(*value) + suffix);
