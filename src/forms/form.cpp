@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -386,12 +385,15 @@ bool Form::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate && m_onActivate)
         RunCommand(*this, m_onActivate);
     if (event->type() == QEvent::Resize && m_keepsStoredSize) {
-        // Checked once the window system has settled, as a maximise reports its size and its
+        // Checked once the events in hand are handled, as a maximise reports its size and its
         // state in either order.
-        QTimer::singleShot(0, this, [this] {
-            if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && size() != m_storedSize)
-                resize(m_storedSize);
-        });
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && size() != m_storedSize)
+                    resize(m_storedSize);
+            },
+            Qt::QueuedConnection);
     }
     return handled;
 }
